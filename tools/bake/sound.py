@@ -1,0 +1,5 @@
+"""Plays the tunes and mixes the working noises."""
+
+
+def assets(sources, report):
+    return []
