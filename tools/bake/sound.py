@@ -1,5 +1,6 @@
 """Plays the tunes and mixes the working noises, as the table in assets/sound/ says."""
 
+import functools
 import math
 import operator
 import random
@@ -18,6 +19,7 @@ RAW = ("-t", "f32", "-r", RATE, "-c", 2)  # samples are kept as floats, left and
 
 LOUDNESS = -20  # dBFS, over the loudest fifth of a second
 CEILING = -4  # dBFS; encoding can add half a decibel
+SOX_PEAK = -18  # dBFS; SoX clips at full scale, and an effect may add gain
 SCATTER_SEMITONES = 5
 SCATTER_DECIBELS = 9
 
@@ -56,9 +58,9 @@ def add(mix, samples, start):
 
 
 def sox(samples, *effects):
-    """Runs samples, or None for a synth, through SoX. It clips at full scale, so they go in well below."""
+    """Runs samples, or None for a synth, through SoX. Their level is not kept."""
     source = ("-r", RATE, "-c", 1, "-n") if samples is None else (*RAW, "-")
-    stdin = None if samples is None else normalised(samples, -18).tobytes()
+    stdin = None if samples is None else normalised(samples, SOX_PEAK).tobytes()
     return array("f", run("sox", "-R", "-V1", *source, *RAW, "-", *effects, stdin=stdin))
 
 
@@ -67,7 +69,7 @@ def loudness(samples):
     heard, block = sox(samples, "highpass", 200), index(0.05)
     energies = [math.hypot(*heard[at : at + block]) ** 2 for at in range(0, len(heard), block)]
     loudest = max(sum(energies[at : at + 4]) for at in range(len(energies)))
-    return 10 * math.log10(loudest / (4 * block)) + 18 + 20 * math.log10(peak(samples))
+    return 10 * math.log10(loudest / (4 * block)) - SOX_PEAK + 20 * math.log10(peak(samples))
 
 
 @dataclass(frozen=True)
@@ -97,7 +99,9 @@ class Layer:
     effects: tuple
 
     def add_to(self, mix):
-        stroke = sox(self.source.render() if self.source else None, *self.effects)
+        stroke = self.source.render() if self.source else None
+        if self.effects:
+            stroke = sox(stroke, *self.effects)
         pitched = {0: stroke}
         for time, semitones, decibels in self.strokes:
             if semitones not in pitched:
@@ -105,13 +109,14 @@ class Layer:
             add(mix, normalised(pitched[semitones], decibels), index(time))
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Sound:
     seconds: float
     loop: bool
     decibels: float
     layers: list = field(default_factory=list)
 
+    @functools.cache  # a part is played in many sounds
     def render(self):
         mix = array("f")
         for layer in self.layers:
@@ -194,10 +199,11 @@ def assets(sources, report):
             if line.startswith("["):
                 name = line[1:].partition("]")[0]
                 sounds[name] = parse_heading(line, sounds)
-            elif line:
-                layer = parse_layer(line, {key: sounds[key] for key in sounds.keys() - {name}}, table.parent)
-                if name in sounds:
-                    sounds[name].layers.append(layer)
+            elif line and name in sounds:
+                earlier = {other: sound for other, sound in sounds.items() if other != name}
+                sounds[name].layers.append(parse_layer(line, earlier, table.parent))
+            elif line and name not in faulty:
+                raise BakeError("a layer needs a heading above it")
         except BakeError as error:
             report(f"{TABLE}:{number}: {name}", error)
             faulty.add(name)
