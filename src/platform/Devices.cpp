@@ -1,0 +1,60 @@
+#include "platform/Devices.h"
+
+#include "platform/Mixer.h"
+#include "platform/Screen.h"
+#include "platform/Storage.h"
+
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isFolder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+fs::path findAssets(fs::path folder) {
+    if (folder.empty()) {
+        const Owned<char> base(SDL_GetBasePath());
+        const fs::path program = base ? base.get() : ".";
+        const fs::path installed = program / "../share/pavilion-day-out";
+        folder = !isFolder(program / "assets") && isFolder(installed) ? installed : program / "assets";
+    }
+    if (!isFolder(folder)) {
+        throw StartError(fmt::format("There is no asset folder at {}.", folder.string()));
+    }
+    return folder;
+}
+
+/// With no display to be had, SDL settles for a driver that shows nothing.
+bool drawsUnseen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+} // namespace
+
+Devices::Library::Library(bool headless) {
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || drawsUnseen()) {
+        SDL_Quit();
+        throw StartError("There is no display to open a window on.");
+    }
+}
+
+Devices::Library::~Library() { SDL_Quit(); }
+
+Devices::Devices(const DeviceOptions& options)
+    : assets_(findAssets(options.assets)), library_(options.headless),
+      display_(std::make_unique<Screen>(assets_, options)), speaker_(std::make_unique<Mixer>(assets_)),
+      files_(std::make_unique<Storage>(assets_, options.preferences)) {}
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Platform.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace platform {
+
+/// Why the game cannot start, in one sentence for whoever started it.
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A painter whose screen is a window, or a surface that nobody sees. The canvas is stretched over the surface.
+class Display : public engine::Painter {
+public:
+    /// Where the game is drawn in the window, in pixels from the top left corner.
+    [[nodiscard]] virtual engine::Rect surface() const = 0;
+    /// A point as the window's events give it, in pixels from the surface's top left corner.
+    [[nodiscard]] virtual engine::Vec2 toSurface(engine::Vec2 inWindow) const = 0;
+    virtual void present() = 0;
+
+    // These wait for the drawing to end, and go before `present`.
+
+    /// `pixel` is from the surface's top left corner.
+    [[nodiscard]] virtual engine::Color readPixel(engine::Vec2 pixel) = 0;
+    [[nodiscard]] virtual bool savePicture(const std::filesystem::path& file) = 0;
+};
+
+struct DeviceOptions {
+    std::filesystem::path assets;      ///< Empty: beside the program, or where it was installed.
+    std::filesystem::path preferences; ///< The file; empty keeps them in memory.
+    engine::Size size;                 ///< In pixels. A window keeps this shape, as large as fits the screen.
+    bool headless = false;             ///< No window and no sound device.
+    bool fullscreen = false;
+    std::string title;
+    std::string icon; ///< An asset.
+};
+
+/// All that the engine runs on. Only one may exist at a time.
+class Devices {
+public:
+    /// Throws `StartError`.
+    explicit Devices(const DeviceOptions& options);
+
+    Display& display() { return *display_; }
+    engine::Speaker& speaker() { return *speaker_; }
+    engine::Files& files() { return *files_; }
+
+private:
+    struct Library : engine::Service {
+        explicit Library(bool headless);
+        ~Library() override;
+    };
+
+    std::filesystem::path assets_;
+    Library library_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<engine::Speaker> speaker_;
+    std::unique_ptr<engine::Files> files_;
+};
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/Mixer.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bytesPerSecond = sampleRate * 2 * static_cast<int>(sizeof(Sint16));
+
+bool openDevice() {
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+}
+
+} // namespace
+
+Mixer::Mixer(std::filesystem::path assets) : assets_(std::move(assets)) {
+    if (!openDevice()) {
+        engine::log(engine::Priority::warning, "sound", "there is no sound device, so the game plays silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        openDevice();
+    }
+    Mix_AllocateChannels(channelCount);
+}
+
+Mixer::~Mixer() {
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& file, bool looping) {
+    Owned<Mix_Chunk>& effect = effects_[file];
+    if (!effect) {
+        effect.reset(Mix_LoadWAV((assets_ / file).c_str()));
+    }
+    if (!effect) {
+        return std::nullopt;
+    }
+    // With every channel taken, one more sound would not be missed.
+    if (const int channel = Mix_PlayChannel(-1, effect.get(), looping ? -1 : 0); channel >= 0) {
+        lastOnChannel_.at(channel) = id;
+    }
+    return static_cast<double>(effect->alen) / bytesPerSecond;
+}
+
+void Mixer::stopEffect(engine::EffectId id) {
+    if (const auto* found = std::ranges::find(lastOnChannel_, id); found != lastOnChannel_.end()) {
+        Mix_HaltChannel(static_cast<int>(found - lastOnChannel_.begin()));
+    }
+}
+
+void Mixer::pauseEffects(bool paused) { (paused ? Mix_Pause : Mix_Resume)(-1); }
+
+void Mixer::releaseEffects() {
+    std::erase_if(effects_, [](const auto& entry) {
+        for (int channel = 0; channel < channelCount; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second.get()) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool Mixer::playMusic(const std::string& file) {
+    music_.reset(Mix_LoadMUS((assets_ / file).c_str()));
+    return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+}
+
+void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME))); }
+
+void Mixer::pauseMusic(bool paused) { (paused ? Mix_PauseMusic : Mix_ResumeMusic)(); }
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Platform.h"
+#include "platform/Sdl.h"
+
+#include <array>
+#include <filesystem>
+
+namespace platform {
+
+/// Without a sound device it does all the same, unheard.
+class Mixer final : public engine::Speaker {
+public:
+    explicit Mixer(std::filesystem::path assets);
+    ~Mixer() override;
+
+    std::optional<double> playEffect(engine::EffectId id, const std::string& file, bool looping) override;
+    void stopEffect(engine::EffectId id) override;
+    void pauseEffects(bool paused) override;
+    void releaseEffects() override;
+
+    bool playMusic(const std::string& file) override;
+    void setMusicVolume(float volume) override;
+    void pauseMusic(bool paused) override;
+
+private:
+    static constexpr int channelCount = 24;
+
+    std::filesystem::path assets_;
+    std::map<std::string, Owned<Mix_Chunk>> effects_;
+    std::array<engine::EffectId, channelCount> lastOnChannel_{};
+    Owned<Mix_Music> music_;
+};
+
+} // namespace platform

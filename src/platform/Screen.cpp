@@ -1,0 +1,177 @@
+#include "platform/Screen.h"
+
+#include "engine/DrawList.h"
+#include "platform/Picture.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+SDL_BlendFactor toSdl(BlendFactor factor) {
+    switch (factor) {
+    case BlendFactor::zero: return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::one: return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::sourceAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::oneMinusSourceAlpha: break;
+    }
+    return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+}
+
+SDL_BlendMode toSdl(BlendFunc blend) {
+    const SDL_BlendFactor source = toSdl(blend.source);
+    const SDL_BlendFactor destination = toSdl(blend.destination);
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect toSdl(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
+}
+
+SDL_Texture* toSdl(Texture* texture) { return texture ? static_cast<Picture*>(texture)->texture.get() : nullptr; }
+
+/// The largest rectangle of that shape in the middle of the room, on whole pixels.
+Rect fit(Size shape, int roomWidth, int roomHeight) {
+    const Size room{static_cast<float>(roomWidth), static_cast<float>(roomHeight)};
+    const float scale = std::min(room.width / shape.width, room.height / shape.height);
+    const float width = std::max(1.0f, std::round(shape.width * scale));
+    const float height = std::max(1.0f, std::round(shape.height * scale));
+    return {std::floor((room.width - width) / 2), std::floor((room.height - height) / 2), width, height};
+}
+
+SDL_Window* openWindow(const DeviceOptions& options) {
+    constexpr int titleBar = 48;
+    SDL_Rect size = toSdl(Rect{0, 0, options.size.width, options.size.height});
+    // Asking for OpenGL here saves the renderer from opening the window a second time.
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!options.headless) {
+        if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
+            size = toSdl(fit(options.size, room.w, room.h - titleBar));
+        }
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        flags |= options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    }
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                            flags);
+}
+
+} // namespace
+
+Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
+    : assets_(std::move(assets)), shape_(options.size), window_(openWindow(options)) {
+    if (window_) {
+        const Uint32 pacing = options.headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
+    }
+    if (!renderer_) {
+        throw StartError(fmt::format("The window cannot be drawn in ({}).", SDL_GetError()));
+    }
+    if (SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(BlendFunc{})) != 0) {
+        throw StartError("This renderer has no custom blending; the game needs OpenGL, which Mesa provides.");
+    }
+    if (!options.icon.empty()) {
+        const Owned<SDL_Surface> icon(IMG_Load((assets_ / options.icon).c_str()));
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    }
+}
+
+std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
+    return readPicture(*renderer_, assets_ / file);
+}
+
+std::shared_ptr<Texture> Screen::makeCanvas(Size size) {
+    auto canvas = std::make_shared<Picture>();
+    canvas->size = size;
+    canvas->inked = {0, 0, size.width, size.height};
+    const SDL_Rect whole = toSdl(canvas->inked);
+    canvas->texture.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
+    clear(canvas.get(), {});
+    return canvas;
+}
+
+Rect Screen::surface() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    return fit(shape_, width, height);
+}
+
+Vec2 Screen::toSurface(Vec2 inWindow) const {
+    int points = 0;
+    int pixels = 0;
+    SDL_GetWindowSize(window_.get(), &points, nullptr);
+    SDL_GL_GetDrawableSize(window_.get(), &pixels, nullptr);
+    const Rect area = surface();
+    return inWindow * (static_cast<float>(pixels) / static_cast<float>(points)) - Vec2{area.x, area.y};
+}
+
+Size Screen::aimAt(Texture* canvas) {
+    SDL_SetRenderTarget(renderer_.get(), toSdl(canvas));
+    if (canvas) {
+        return canvas->size;
+    }
+    const Rect area = surface();
+    const SDL_Rect viewport = toSdl(area);
+    SDL_RenderSetViewport(renderer_.get(), &viewport);
+    return {area.width, area.height};
+}
+
+void Screen::clear(Texture* canvas, Color color) {
+    aimAt(canvas);
+    SDL_SetRenderDrawColor(renderer_.get(), color.red, color.green, color.blue, color.alpha);
+    SDL_RenderClear(renderer_.get());
+}
+
+void Screen::draw(Texture* canvas, const DrawList& list) {
+    const Size pixels = aimAt(canvas);
+    const Scale stretch{pixels.width / list.canvas().width, pixels.height / list.canvas().height};
+    for (const DrawList::Batch& batch : list.batches()) {
+        vertices_.clear();
+        for (const auto& [position, color, texel] : batch.triangles) {
+            vertices_.push_back({{position.x * stretch.x, pixels.height - position.y * stretch.y},
+                                 {color.red, color.green, color.blue, color.alpha},
+                                 {texel.x, texel.y}});
+        }
+        SDL_Texture* texture = toSdl(batch.texture.get());
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(batch.blend));
+        }
+        SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    }
+}
+
+void Screen::present() {
+    aimAt(nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Color Screen::readPixel(Vec2 pixel) {
+    aimAt(nullptr);
+    const Rect area = surface();
+    const SDL_Rect one = toSdl(Rect{area.x + pixel.x, area.y + pixel.y, 1, 1});
+    Color color;
+    SDL_RenderReadPixels(renderer_.get(), &one, SDL_PIXELFORMAT_RGBA32, &color, sizeof color);
+    return color;
+}
+
+bool Screen::savePicture(const std::filesystem::path& file) {
+    aimAt(nullptr);
+    const SDL_Rect area = toSdl(surface());
+    const Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24));
+    return picture &&
+           SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+           IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Devices.h"
+#include "platform/Sdl.h"
+
+namespace platform {
+
+class Screen final : public Display {
+public:
+    Screen(std::filesystem::path assets, const DeviceOptions& options);
+
+    std::shared_ptr<engine::Texture> loadPicture(const std::string& file) override;
+    std::shared_ptr<engine::Texture> makeCanvas(engine::Size size) override;
+    void clear(engine::Texture* canvas, engine::Color color) override;
+    void draw(engine::Texture* canvas, const engine::DrawList& list) override;
+
+    [[nodiscard]] engine::Rect surface() const override;
+    [[nodiscard]] engine::Vec2 toSurface(engine::Vec2 inWindow) const override;
+    void present() override;
+    [[nodiscard]] engine::Color readPixel(engine::Vec2 pixel) override;
+    [[nodiscard]] bool savePicture(const std::filesystem::path& file) override;
+
+private:
+    /// Points the renderer at the canvas, or at the surface if that is null, and returns its size in pixels.
+    engine::Size aimAt(engine::Texture* canvas);
+
+    std::filesystem::path assets_;
+    engine::Size shape_;
+    Owned<SDL_Window> window_;
+    Owned<SDL_Renderer> renderer_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+} // namespace platform
