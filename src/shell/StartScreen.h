@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/GameScene.h"
+
+namespace pavilion {
+
+/// The splash: a bar fills, and the main menu follows. Nothing the player does changes that.
+class StartScreen final : public GameScene, public Factories<StartScreen> {
+public:
+    StartScreen();
+
+private:
+    void addTimer();
+    void addProgressBar();
+    void levelRedirect() { goTo(SceneId::MainScreen); }
+
+    void onTouchEnded(Vec2 touch) override { logTouch(touch); }
+};
+
+} // namespace pavilion

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/GameLayer.h"
+
+namespace pavilion {
+
+/// Asks whether to leave the level, which runs on behind it. A touch that begins on it is its alone.
+class ExitPopoupView final : public GameLayer, public Factories<ExitPopoupView> {
+public:
+    ExitPopoupView();
+
+    /// Called when NO takes the popup away.
+    std::function<void()> onClosed = [] {};
+
+private:
+    [[nodiscard]] bool isGateClosed() const override { return game.isLoadingScreen; }
+    void onTouchBegan(Vec2 touch) override;
+    void onTouchEnded(Vec2 touch) override { logTouch(touch); }
+    void onBackKey() override;
+
+    void more_app();
+    void close();
+
+    Layer* popupLayer = nullptr;
+    Sprite* noButton = nullptr;
+    Sprite* moreButton = nullptr;
+    Sprite* yesButton = nullptr;
+};
+
+} // namespace pavilion
