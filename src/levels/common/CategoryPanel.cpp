@@ -1,0 +1,112 @@
+#include "levels/common/CategoryPanel.h"
+
+#include "levels/common/LevelMotions.h"
+
+namespace pavilion {
+namespace {
+
+constexpr int pageCount = 2;
+
+constexpr int pageOf(std::size_t slot) { return slot < 5 ? 0 : 1; }
+
+constexpr float scaleOn(int page, std::size_t slot) { return pageOf(slot) == page ? 1 : 0; }
+
+Action flyTo(Vec2 spot, float scale) {
+    return sequence(pressBounce(), spawn(rotateBy(0.3f, 360), scaleTo(0.3f, scale), moveTo(0.3f, spot)));
+}
+
+} // namespace
+
+CategoryPanel::CategoryPanel(const Design& design) : design(design) {
+    addSprite(design.board.picture, design.board.spot);
+    arrows = {.back = addSprite(design.upArrow.picture, design.upArrow.spot, {.opacity = design.firstDimmed}),
+              .forward = addSprite(design.downArrow.picture, design.downArrow.spot),
+              .dimmed = design.dimmed};
+    for (const std::string& picture : numberedPictures(fmt::runtime(design.categoryPictures), design.categoryCount)) {
+        const std::size_t slot = icons.size();
+        icons.push_back(addSprite(picture, design.slots[slot], {.scale = scaleOn(0, slot)}));
+    }
+    for (const Vec2 slot : design.slots) {
+        items.push_back(addSprite(fmt::format(fmt::runtime(design.itemPictures), 1, 1), slot, {.scale = 0}));
+    }
+}
+
+bool CategoryPanel::tapArrow(Vec2 touch) {
+    const int step = arrows.stepAt(touch);
+    if (step == 0) {
+        return false;
+    }
+    playAlone("btnClick.mp3");
+    lockInput(1.1f);
+
+    const int page = step > 0 ? 1 : 0;
+    arrows.showPage(page, pageCount);
+    if (open) {
+        for (std::size_t slot = 0; slot < items.size(); ++slot) {
+            items[slot]->run(scaleTo(0.3f, scaleOn(page, slot)));
+        }
+    } else {
+        iconPage = page;
+        for (std::size_t slot = 0; slot < icons.size(); ++slot) {
+            icons[slot]->run(spinToScale(0.5f, scaleOn(page, slot)));
+        }
+    }
+    return true;
+}
+
+bool CategoryPanel::tapCategory(Vec2 touch) {
+    const auto hit = firstHit(icons, touch);
+    if (!hit) {
+        return false;
+    }
+    playAlone("btnClick.mp3");
+    lockInput(0.7f);
+
+    selected = *hit;
+    open = !open;
+    if (open) {
+        openCategory();
+    } else {
+        closeCategory();
+    }
+    return true;
+}
+
+std::optional<int> CategoryPanel::tapItem(Vec2 touch) {
+    const auto hit = firstHit(items, touch);
+    if (!hit) {
+        return std::nullopt;
+    }
+    playAlone("btnClick.mp3");
+    chosenFrom.insert(selected);
+    return static_cast<int>(*hit) + 1;
+}
+
+void CategoryPanel::openCategory() {
+    icons[selected]->run(flyTo(design.openSpot, 1.2f));
+    spinOtherIcons(0.5f, 0);
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        items[slot]->setPicture(fmt::format(fmt::runtime(design.itemPictures), category(), slot + 1));
+        items[slot]->run(spinToScale(0.5f, scaleOn(0, slot)));
+    }
+    arrows.showPage(0, pageCount);
+}
+
+void CategoryPanel::closeCategory() {
+    icons[selected]->run(flyTo(design.slots[selected], 1));
+    spinOtherIcons(0.4f, 1);
+    for (Sprite* item : items) {
+        item->run(spinToScale(0.5f, 0));
+    }
+    arrows.showPage(iconPage, pageCount);
+}
+
+void CategoryPanel::spinOtherIcons(float seconds, float scale) {
+    for (std::size_t slot = 0; slot < icons.size(); ++slot) {
+        if (slot != selected && pageOf(slot) == iconPage) {
+            icons[slot]->run(spinToScale(seconds, scale));
+        }
+    }
+}
+
+} // namespace pavilion

@@ -1,0 +1,15 @@
+#include "levels/common/LevelMotions.h"
+
+namespace pavilion {
+
+Action blinking(float secondsOpen, float secondsShut) {
+    return forever(sequence(delay(secondsOpen), show(), delay(secondsShut), hide()));
+}
+
+Action fadeAway(float seconds) { return sequence(fadeOut(seconds), scaleTo(0, 0)); }
+
+Action spinToScale(float seconds, Scale scale) {
+    return easeBackIn(spawn(rotateBy(seconds, 360), scaleTo(seconds, scale)));
+}
+
+} // namespace pavilion
