@@ -1,0 +1,38 @@
+#include "app/App.h"
+
+#include "levels/grooming/Boy_DressUp.h"
+#include "levels/venue/StadiumView.h"
+#include "levels/venue/TrophyCleaningView.h"
+#include "levels/venue/TrophyDecore.h"
+#include "shell/LevelScreen.h"
+#include "shell/MainScreen.h"
+#include "shell/StartScreen.h"
+
+namespace pavilion {
+namespace {
+
+constexpr std::array table = std::to_array<Route>({
+    {SceneId::StartScreen, "StartScreen", StartScreen::createScene},
+    {SceneId::MainScreen, "MainScreen", MainScreen::createScene},
+    {SceneId::LevelScreen, "LevelScreen", LevelScreen::createScene},
+
+    // The equipment workshop.
+
+    // The venue.
+    {SceneId::StadiumView, "StadiumView", StadiumView::createScene},
+    {SceneId::TrophyCleaningView, "TrophyCleaningView", TrophyCleaningView::createScene},
+    {SceneId::TrophyDecore, "TrophyDecore", TrophyDecore::createScene},
+
+    // Refreshments.
+
+    // Grooming and dress-up.
+    {SceneId::Boy_DressUp, "Boy_DressUp", Boy_DressUp::createScene},
+
+    // The first-aid room, which the map does not lead to.
+});
+
+} // namespace
+
+std::span<const Route> routes() { return table; }
+
+} // namespace pavilion
