@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "levels/grooming/Boy_DressUp.h"
+#include "levels/refreshments/FoodDrinkSubView.h"
 #include "levels/venue/StadiumView.h"
 #include "levels/venue/TrophyCleaningView.h"
 #include "levels/venue/TrophyDecore.h"
@@ -24,6 +25,7 @@ constexpr std::array table = std::to_array<Route>({
     {SceneId::TrophyDecore, "TrophyDecore", TrophyDecore::createScene},
 
     // Refreshments.
+    {SceneId::FoodDrinkSubView, "FoodDrinkSubView", FoodDrinkSubView::createScene},
 
     // Grooming and dress-up.
     {SceneId::Boy_DressUp, "Boy_DressUp", Boy_DressUp::createScene},
