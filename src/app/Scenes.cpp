@@ -2,6 +2,8 @@
 
 #include "levels/grooming/Boy_DressUp.h"
 #include "levels/refreshments/FoodDrinkSubView.h"
+#include "levels/venue/ChairCleaning.h"
+#include "levels/venue/LightView.h"
 #include "levels/venue/StadiumView.h"
 #include "levels/venue/TrophyCleaningView.h"
 #include "levels/venue/TrophyDecore.h"
@@ -20,6 +22,8 @@ constexpr std::array table = std::to_array<Route>({
     // The equipment workshop.
 
     // The venue.
+    {SceneId::LightView, "LightView", LightView::createScene},
+    {SceneId::ChairCleaning, "ChairCleaning", ChairCleaning::createScene},
     {SceneId::StadiumView, "StadiumView", StadiumView::createScene},
     {SceneId::TrophyCleaningView, "TrophyCleaningView", TrophyCleaningView::createScene},
     {SceneId::TrophyDecore, "TrophyDecore", TrophyDecore::createScene},
