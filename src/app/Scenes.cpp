@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include "levels/grooming/BeardView.h"
 #include "levels/grooming/Boy_DressUp.h"
+#include "levels/grooming/CharacterSelectScreen.h"
 #include "levels/refreshments/FoodDrinkSubView.h"
 #include "levels/venue/ChairCleaning.h"
 #include "levels/venue/LightView.h"
@@ -32,6 +34,8 @@ constexpr std::array table = std::to_array<Route>({
     {SceneId::FoodDrinkSubView, "FoodDrinkSubView", FoodDrinkSubView::createScene},
 
     // Grooming and dress-up.
+    {SceneId::CharacterSelectScreen, "CharacterSelectScreen", CharacterSelectScreen::createScene},
+    {SceneId::BeardView, "BeardView", BeardView::createScene},
     {SceneId::Boy_DressUp, "Boy_DressUp", Boy_DressUp::createScene},
 
     // The first-aid room, which the map does not lead to.
