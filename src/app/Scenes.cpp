@@ -4,6 +4,8 @@
 #include "levels/grooming/Boy_DressUp.h"
 #include "levels/grooming/CharacterSelectScreen.h"
 #include "levels/refreshments/FoodDrinkSubView.h"
+#include "levels/surgery/KneePopup.h"
+#include "levels/surgery/LegSurgery.h"
 #include "levels/venue/ChairCleaning.h"
 #include "levels/venue/LightView.h"
 #include "levels/venue/StadiumView.h"
@@ -39,6 +41,8 @@ constexpr std::array table = std::to_array<Route>({
     {SceneId::Boy_DressUp, "Boy_DressUp", Boy_DressUp::createScene},
 
     // The first-aid room, which the map does not lead to.
+    {SceneId::LegSurgery, "LegSurgery", LegSurgery::createScene},
+    {SceneId::KneePopup, "KneePopup", KneePopup::createScene},
 });
 
 } // namespace
