@@ -4,6 +4,8 @@
 #include "levels/grooming/Boy_DressUp.h"
 #include "levels/grooming/CharacterSelectScreen.h"
 #include "levels/refreshments/FoodDrinkSubView.h"
+#include "levels/refreshments/JuiceView.h"
+#include "levels/refreshments/SaladView.h"
 #include "levels/surgery/KneePopup.h"
 #include "levels/surgery/LegSurgery.h"
 #include "levels/venue/ChairCleaning.h"
@@ -34,6 +36,8 @@ constexpr std::array table = std::to_array<Route>({
 
     // Refreshments.
     {SceneId::FoodDrinkSubView, "FoodDrinkSubView", FoodDrinkSubView::createScene},
+    {SceneId::JuiceView, "JuiceView", JuiceView::createScene},
+    {SceneId::SaladView, "SaladView", SaladView::createScene},
 
     // Grooming and dress-up.
     {SceneId::CharacterSelectScreen, "CharacterSelectScreen", CharacterSelectScreen::createScene},
