@@ -13,6 +13,8 @@
 #include "levels/venue/StadiumView.h"
 #include "levels/venue/TrophyCleaningView.h"
 #include "levels/venue/TrophyDecore.h"
+#include "levels/workshop/BallMaker.h"
+#include "levels/workshop/BallMaker2.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/StartScreen.h"
@@ -26,6 +28,8 @@ constexpr std::array table = std::to_array<Route>({
     {SceneId::LevelScreen, "LevelScreen", LevelScreen::createScene},
 
     // The equipment workshop.
+    {SceneId::BallMaker, "BallMaker", BallMaker::createScene},
+    {SceneId::BallMaker2, "BallMaker2", BallMaker2::createScene},
 
     // The venue.
     {SceneId::LightView, "LightView", LightView::createScene},
