@@ -23,9 +23,9 @@ struct DragCase {
 
 constexpr std::array<DragCase, 6> drags{{
     {"carbon", "BallMaker_View1Carbon.png", {72, 328}, {380, 540}},
-    {"tray", "BMView2_TrayBall.png", {99, 340}, {600, 400}},
+    {"tray", "BMView2_TrayBall.png", {99, 340}, {480, 330}},
     {"into the tank", "BMView3_PlateBall.png", {675, 369}, {220, 440}},
-    {"out of the tank", "BMView3_PlateBall.png", {199, 441}, {600, 440}},
+    {"out of the tank", "BMView3_PlateBall.png", {199, 441}, {470, 360}},
     {"stack", "BallMaker_View5ShapeCut.png", {619, 324}, {100, 290}},
     {"sew", "BallMaker_View6CutPiece.png", {183, 736}, {180, 480}},
 }};
@@ -34,7 +34,7 @@ TEST_F(BallMaking, AMissedDropGoesBackAndWhatIsPutAwayCannotBeCaughtOnItsWayIn) 
     for (const auto& [step, picture, home, target] : drags) {
         SCOPED_TRACE(step);
         playUntil("ball", step);
-        play(fmt::format("drag {} {} 500 800", home.x, home.y));
+        play(fmt::format("drag {} {} 500 800 1", home.x, home.y));
         EXPECT_EQ(countAt(picture, home), 0);
         play("wait 0.3 \n expect sound");
         EXPECT_EQ(countAt(picture, home), 1);
