@@ -110,6 +110,20 @@ TEST_F(BallMaking, AToolTakesNoTapWhileItTraces) {
     EXPECT_EQ(sprite("BallMaker_View5Pencil.png").position(), (Vec2{537, 416}));
 }
 
+// The renderer drops a whole batch for one texel outside its picture, which shows as a flicker.
+TEST_F(BallMaking, TheOutlineStaysWithinItsPictureAllTheWayRound) {
+    playUntil("ball", "pencil");
+    play("tap 692 416");
+    for (int frame = 0; frame < 84; ++frame) {
+        play("wait 0.016");
+        DrawList list(designSpace);
+        sprite("BallMaker_View5ShapeLine.png").draw(list, {});
+        for (const Vertex& vertex : list.batches().at(0).triangles) {
+            ASSERT_TRUE((Rect{0, 0, 1, 1}.contains(vertex.texel))) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(BallMaking, PanelsComeLooseAtTheLastCutWhichFinishesEvenInTheHand) {
     playUntil("ball", "last cut");
     play("tap 309 319 \n refuse sound \n tap 565 354 \n wait 0.3 \n down 565 274 \n move 500 600 \n wait 1.1");
