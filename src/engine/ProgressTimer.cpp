@@ -24,8 +24,9 @@ std::vector<Vec2> ProgressTimer::sector() const {
     const Vec2 centre{size().width / 2, size().height / 2};
     const auto onEdge = [centre](float degrees) {
         const Vec2 ray = heading(degrees);
-        const float reach = 1 / std::max(std::abs(ray.x), std::abs(ray.y));
-        return centre + Vec2{ray.x * centre.x, ray.y * centre.y} * reach;
+        // Dividing lands exactly on the edge. A hair beyond it, and the renderer would refuse the whole shape.
+        const float longest = std::max(std::abs(ray.x), std::abs(ray.y));
+        return centre + Vec2{ray.x / longest * centre.x, ray.y / longest * centre.y};
     };
     const float swept = percentage_ * 3.6f;
     std::vector corners{centre, onEdge(0)};
