@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "engine/Director.h"
+
 #include <algorithm>
 
 namespace pavilion {
@@ -9,6 +11,14 @@ class BallMaking : public GameTest {
 protected:
     static std::ptrdiff_t countAt(std::string_view picture, Vec2 position) {
         return std::ranges::count(sprites(picture), position, &Sprite::position);
+    }
+
+    /// Both taps arrive in one frame, before anything has had time to move.
+    void doubleTap(Vec2 point) {
+        for (const auto phase : {Touch::Phase::began, Touch::Phase::ended, Touch::Phase::began, Touch::Phase::ended}) {
+            director().touch(phase, 0, {point.x, designSpace.height - point.y});
+        }
+        play("wait 0.03");
     }
 
     void answerNo() { play("wait 0.5 \n tap 564 108 \n wait 0.5"); }
@@ -26,7 +36,7 @@ constexpr std::array<DragCase, 6> drags{{
     {"tray", "BMView2_TrayBall.png", {99, 340}, {480, 330}},
     {"into the tank", "BMView3_PlateBall.png", {675, 369}, {220, 440}},
     {"out of the tank", "BMView3_PlateBall.png", {199, 441}, {470, 360}},
-    {"stack", "BallMaker_View5ShapeCut.png", {619, 324}, {100, 290}},
+    {"stack", "BallMaker_View5ShapeCut.png", {619, 324}, {100, 365}},
     {"sew", "BallMaker_View6CutPiece.png", {183, 736}, {180, 480}},
 }};
 
@@ -82,7 +92,7 @@ TEST_F(BallMaking, ThePressWorksTwiceHoweverItIsHammeredAndOnlyThenGivesUpItsBal
     playUntil("ball", "pour");
     play("tap 244 582 \n refuse sound \n tap 274 459");
     for (int tap = 0; tap < 400; ++tap) {
-        play("tap 244 582");
+        doubleTap({244, 582});
     }
     const std::vector<double> presses = timesOf("sound machine.mp3");
     ASSERT_EQ(presses.size(), 2);
@@ -105,7 +115,8 @@ TEST_F(BallMaking, ABallLeavesTheTankOnlyOnceItHasBegunToRise) {
 
 TEST_F(BallMaking, AToolTakesNoTapWhileItTraces) {
     playUntil("ball", "pencil");
-    play("tap 692 416 \n tap 692 416 \n wait 1.5 \n tap 600 416 \n wait 0.3");
+    doubleTap({692, 416});
+    play("wait 1.5 \n tap 600 416 \n wait 0.3");
     EXPECT_EQ(countOf("loop pencil.mp3"), 1);
     EXPECT_EQ(sprite("BallMaker_View5Pencil.png").position(), (Vec2{537, 416}));
 }
