@@ -3,9 +3,11 @@
 #include "levels/grooming/BeardView.h"
 #include "levels/grooming/Boy_DressUp.h"
 #include "levels/grooming/CharacterSelectScreen.h"
+#include "levels/refreshments/CoffeeView.h"
 #include "levels/refreshments/FoodDrinkSubView.h"
 #include "levels/refreshments/JuiceView.h"
 #include "levels/refreshments/SaladView.h"
+#include "levels/refreshments/TeaView.h"
 #include "levels/surgery/KneePopup.h"
 #include "levels/surgery/LegSurgery.h"
 #include "levels/venue/ChairCleaning.h"
@@ -42,6 +44,8 @@ constexpr std::array table = std::to_array<Route>({
     {SceneId::FoodDrinkSubView, "FoodDrinkSubView", FoodDrinkSubView::createScene},
     {SceneId::JuiceView, "JuiceView", JuiceView::createScene},
     {SceneId::SaladView, "SaladView", SaladView::createScene},
+    {SceneId::TeaView, "TeaView", TeaView::createScene},
+    {SceneId::CoffeeView, "CoffeeView", CoffeeView::createScene},
 
     // Grooming and dress-up.
     {SceneId::CharacterSelectScreen, "CharacterSelectScreen", CharacterSelectScreen::createScene},
