@@ -17,6 +17,9 @@
 #include "levels/venue/TrophyDecore.h"
 #include "levels/workshop/BallMaker.h"
 #include "levels/workshop/BallMaker2.h"
+#include "levels/workshop/BatView1.h"
+#include "levels/workshop/BatView2.h"
+#include "levels/workshop/BatView3.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/StartScreen.h"
@@ -32,6 +35,9 @@ constexpr std::array table = std::to_array<Route>({
     // The equipment workshop.
     {SceneId::BallMaker, "BallMaker", BallMaker::createScene},
     {SceneId::BallMaker2, "BallMaker2", BallMaker2::createScene},
+    {SceneId::BatView1, "BatView1", BatView1::createScene},
+    {SceneId::BatView2, "BatView2", BatView2::createScene},
+    {SceneId::BatView3, "BatView3", BatView3::createScene},
 
     // The venue.
     {SceneId::LightView, "LightView", LightView::createScene},
