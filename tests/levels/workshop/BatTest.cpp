@@ -73,7 +73,7 @@ TEST_F(Bat, OnlyTheNextToolCanBeTaken) {
         playUntil("bat", note);
         for (const int y : {831, 708, 597, 487, 377}) {
             SCOPED_TRACE(note);
-            play(fmt::format("tap 47 {} \n {} sound tool_pick_up", y, y == readyY ? "expect" : "refuse"));
+            play(fmt::format("tap 47 {} \n {} sound tool_pick_up \n wait 0.6", y, y == readyY ? "expect" : "refuse"));
         }
     }
 }
