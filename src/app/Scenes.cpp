@@ -8,8 +8,10 @@
 #include "levels/refreshments/JuiceView.h"
 #include "levels/refreshments/SaladView.h"
 #include "levels/refreshments/TeaView.h"
+#include "levels/surgery/HandSurgry.h"
 #include "levels/surgery/KneePopup.h"
 #include "levels/surgery/LegSurgery.h"
+#include "levels/surgery/LoadingScreen.h"
 #include "levels/venue/ChairCleaning.h"
 #include "levels/venue/LightView.h"
 #include "levels/venue/StadiumView.h"
@@ -59,8 +61,10 @@ constexpr std::array table = std::to_array<Route>({
     {SceneId::Boy_DressUp, "Boy_DressUp", Boy_DressUp::createScene},
 
     // The first-aid room, which the map does not lead to.
+    {SceneId::LoadingScreen, "LoadingScreen", LoadingScreen::createScene},
     {SceneId::LegSurgery, "LegSurgery", LegSurgery::createScene},
     {SceneId::KneePopup, "KneePopup", KneePopup::createScene},
+    {SceneId::HandSurgry, "HandSurgry", HandSurgry::createScene},
 });
 
 } // namespace
