@@ -174,6 +174,8 @@ void JuiceView::upDownClick() {
         thumb.setVisible(true);
         if (std::cmp_equal(i / thumbsPerPage, panelPage)) {
             thumb.run(easeBackOut(scaleTo(0.3f, 1)));
+        } else {
+            thumb.run(scaleTo(0.1f, 0)); // after uneven frames, its last pop may not quite be over
         }
     }
 }
