@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "shell/Routes.h"
 #include "support/GameTest.h"
 
@@ -6,6 +7,21 @@ namespace pavilion {
 namespace {
 
 using Loading = GameTest;
+
+bool rectads() { return preferenceStore().getBool(preference::rectads); }
+
+TEST_F(Loading, OpensEachLevelOfItsOwnTableAfterSixSeconds) {
+    for (int level = 1; const char* scene : {"BallMaker", "BatView1", "LightView", "ChairCleaning", "StadiumView",
+                                             "LegSurgery", "HandSurgry", "FoodDrinkSubView", "CharacterSelectScreen",
+                                             "Boy_DressUp", "TrophyCleaningView", "TrophyDecore"}) {
+        SCOPED_TRACE(scene);
+        play(fmt::format("start LoadingScreen {} \n expect scene LoadingScreen \n wait 5.9 \n refuse scene", level++));
+        EXPECT_TRUE(game.isLoadingScreen && rectads());
+        play(fmt::format("wait 0.7 \n expect scene {}", scene));
+        EXPECT_FALSE(game.isLoadingScreen || rectads());
+        quit();
+    }
+}
 
 TEST_F(Loading, WithoutALevelItStaysAndKeepsMoving) {
     play("start LoadingScreen 0 \n expect scene LoadingScreen \n back \n wait 8.45 \n refuse scene \n refuse quit");
