@@ -10,7 +10,9 @@ namespace pavilion {
 Action pulse(float seconds, Scale first, Scale second);
 /// A button's answer to a press.
 Action pressBounce();
-/// Rocks to either side and comes to rest, inviting a tap.
+/// To the left, to the right, and upright again.
+Action rock(float secondsEachWay, float degrees);
+/// A slow rock that invites a tap.
 Action wiggle();
 /// One breath of a title, with the rest after it.
 Action titlePulse();

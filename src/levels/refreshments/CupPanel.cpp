@@ -53,7 +53,7 @@ void CupPanel::tap(Vec2 touch) {
     for (int number = 1; Sprite * thumb : panelThumbs) {
         if (thumb->contains(point)) {
             playEffect("Button_Click.mp3");
-            thumb->run(sequence(rotateTo(0.1f, -5), rotateTo(0.1f, 5), rotateTo(0.1f, 0)));
+            thumb->run(rock(0.1f, 5));
             onChosen(number);
         }
         ++number;

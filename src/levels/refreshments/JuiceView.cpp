@@ -12,10 +12,6 @@ constexpr int pageCount = 2;
 constexpr std::array thumbHome = std::to_array<Vec2>(
     {{70, 788}, {70, 700}, {70, 612}, {70, 519}, {70, 425}, {70, 788}, {70, 701}, {70, 615}, {70, 519}});
 
-Action rock(float secondsEachWay, float degrees) {
-    return sequence(rotateTo(secondsEachWay, -degrees), rotateTo(secondsEachWay, degrees), rotateTo(secondsEachWay, 0));
-}
-
 Action tapWiggle(float degrees) { return rock(0.1f, degrees); }
 
 Action thumbWiggle() { return forever(after(static_cast<float>(randomInt(1, 2)), rock(0.3f, 7))); }
