@@ -158,8 +158,7 @@ void LevelScreen::choose(const Level& level, Vec2 touch) {
 }
 
 void LevelScreen::redirectToLevels() {
-    // A locked level may have been tapped while the chosen one was still bouncing.
-    if (!levels.at(game.whichLevel - 1).isLocked()) {
+    if (game.whichLevel >= 1 && game.whichLevel <= levelCount) {
         goTo(entryScenes.at(game.whichLevel - 1));
     }
 }

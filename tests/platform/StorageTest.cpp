@@ -1,0 +1,70 @@
+#include "platform/Storage.h"
+
+#include "engine/Log.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+using engine::PropertyList;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Preferences : public testing::Test {
+protected:
+    ~Preferences() override { engine::setLogSink(formerSink); }
+
+    [[nodiscard]] Storage storage(const std::string& file = "preferences") const { return {{}, folder.path() / file}; }
+
+    const PropertyList values{{"rectads", true}, {"viewScale", false}, {"scaleRate", 0.9}};
+    TemporaryFolder folder;
+    std::vector<std::string> warnings;
+    engine::LogSink formerSink =
+        engine::setLogSink([this](auto, auto, std::string_view text) { warnings.emplace_back(text); });
+};
+
+TEST_F(Preferences, OutliveTheirStore) {
+    EXPECT_EQ(storage("new/preferences").loadPreferences(), PropertyList{});
+    storage("new/preferences").savePreferences(values);
+    EXPECT_EQ(storage("new/preferences").loadPreferences(), values);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(Preferences, ACorruptFileGivesAWarningAndTheDefaults) {
+    for (const char* content :
+         {"", "<plist><dict><key>a</key><true/>", "<plist><dict><key>a</key><real>x</real></dict></plist>"}) {
+        warnings.clear();
+        folder.write("preferences", content);
+        EXPECT_EQ(storage().loadPreferences(), PropertyList{});
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read")));
+    }
+}
+
+TEST_F(Preferences, AnUnwritableFileGivesOneWarning) {
+    folder.write("not-a-folder", "");
+    Storage blocked = storage("not-a-folder/preferences");
+    blocked.savePreferences(values);
+    blocked.savePreferences(values);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be written")));
+}
+
+TEST_F(Preferences, AKillInTheMiddleOfAWriteLeavesTheOldFile) {
+    storage().savePreferences(values);
+    const auto dieAfterFortyBytes = [this] {
+        const rlimit noCore{0, 0};
+        const rlimit fortyBytes{40, 40};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &fortyBytes);
+        storage().savePreferences({{"rectads", false}});
+    };
+    EXPECT_EXIT(dieAfterFortyBytes(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(storage().loadPreferences(), values);
+}
+
+} // namespace
+} // namespace platform
