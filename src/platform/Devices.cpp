@@ -29,6 +29,8 @@ fs::path findAssets(fs::path folder) {
     return folder;
 }
 
+fs::path preferenceFile(const fs::path& folder) { return folder.empty() ? folder : folder / "preferences.plist"; }
+
 /// With no display to be had, SDL settles for a driver that shows nothing.
 bool drawsUnseen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -37,12 +39,12 @@ bool drawsUnseen() {
 
 } // namespace
 
-Devices::Library::Library(bool headless) {
-    if (headless) {
+Devices::Library::Library(const DeviceOptions& options) {
+    if (options.surface == Surface::headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.ownsWindow() ? "0" : "1"); // or nobody reads the quit event
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || drawsUnseen()) {
         SDL_Quit();
@@ -53,8 +55,8 @@ Devices::Library::Library(bool headless) {
 Devices::Library::~Library() { SDL_Quit(); }
 
 Devices::Devices(const DeviceOptions& options)
-    : assets_(findAssets(options.assets)), library_(options.headless),
-      display_(std::make_unique<Screen>(assets_, options)), speaker_(std::make_unique<Mixer>(assets_)),
-      files_(std::make_unique<Storage>(assets_, options.preferences)) {}
+    : assets_(findAssets(options.assets)), library_(options), display_(std::make_unique<Screen>(assets_, options)),
+      speaker_(std::make_unique<Mixer>(assets_)),
+      files_(std::make_unique<Storage>(assets_, preferenceFile(options.dataFolder))) {}
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     /// A point as the window's events give it, in pixels from the surface's top left corner.
     [[nodiscard]] virtual engine::Vec2 toSurface(engine::Vec2 inWindow) const = 0;
     virtual void present() = 0;
+    /// `icon` is an asset.
+    virtual void nameWindow(const std::string& title, const std::string& icon) = 0;
 
     // These wait for the drawing to end, and go before `present`.
 
@@ -29,14 +31,20 @@ public:
     [[nodiscard]] virtual bool savePicture(const std::filesystem::path& file) = 0;
 };
 
+enum class Surface {
+    window,     ///< As large as fits the screen, and resizable. The game keeps its shape inside it.
+    fullscreen, ///< The same, filling the screen.
+    hosted,     ///< Exactly the size given, inside another program, which paces the frames.
+    headless,   ///< Exactly the size given, with no display and no sound device.
+};
+
 struct DeviceOptions {
-    std::filesystem::path assets;      ///< Empty: beside the program, or where it was installed.
-    std::filesystem::path preferences; ///< The file; empty keeps them in memory.
-    engine::Size size;                 ///< In pixels. A window keeps this shape, as large as fits the screen.
-    bool headless = false;             ///< No window and no sound device.
-    bool fullscreen = false;
-    std::string title;
-    std::string icon; ///< An asset.
+    Surface surface;
+    engine::Size size;                ///< In pixels.
+    std::filesystem::path assets;     ///< Empty: beside the program, or where it was installed.
+    std::filesystem::path dataFolder; ///< For the preferences; empty keeps them in memory.
+
+    [[nodiscard]] bool ownsWindow() const { return surface == Surface::window || surface == Surface::fullscreen; }
 };
 
 /// All that the engine runs on. Only one may exist at a time.
@@ -51,7 +59,7 @@ public:
 
 private:
     struct Library : engine::Service {
-        explicit Library(bool headless);
+        explicit Library(const DeviceOptions& options);
         ~Library() override;
     };
 

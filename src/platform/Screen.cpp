@@ -52,15 +52,14 @@ SDL_Window* openWindow(const DeviceOptions& options) {
     SDL_Rect size = toSdl(Rect{0, 0, options.size.width, options.size.height});
     // Asking for OpenGL here saves the renderer from opening the window a second time.
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (!options.headless) {
+    if (options.ownsWindow()) {
         if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
             size = toSdl(fit(options.size, room.w, room.h - titleBar));
         }
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        flags |= options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        flags |= options.surface == Surface::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     }
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                            flags);
+    return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
 }
 
 } // namespace
@@ -68,7 +67,7 @@ SDL_Window* openWindow(const DeviceOptions& options) {
 Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
     : assets_(std::move(assets)), shape_(options.size), window_(openWindow(options)) {
     if (window_) {
-        const Uint32 pacing = options.headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        const Uint32 pacing = options.ownsWindow() ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
     }
     if (!renderer_) {
@@ -77,10 +76,12 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(BlendFunc{})) != 0) {
         throw StartError("This renderer has no custom blending; the game needs OpenGL, which Mesa provides.");
     }
-    if (!options.icon.empty()) {
-        const Owned<SDL_Surface> icon(IMG_Load((assets_ / options.icon).c_str()));
-        SDL_SetWindowIcon(window_.get(), icon.get());
-    }
+}
+
+void Screen::nameWindow(const std::string& title, const std::string& icon) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+    const Owned<SDL_Surface> picture(IMG_Load((assets_ / icon).c_str()));
+    SDL_SetWindowIcon(window_.get(), picture.get());
 }
 
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {

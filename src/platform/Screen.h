@@ -17,6 +17,7 @@ public:
     [[nodiscard]] engine::Rect surface() const override;
     [[nodiscard]] engine::Vec2 toSurface(engine::Vec2 inWindow) const override;
     void present() override;
+    void nameWindow(const std::string& title, const std::string& icon) override;
     [[nodiscard]] engine::Color readPixel(engine::Vec2 pixel) override;
     [[nodiscard]] bool savePicture(const std::filesystem::path& file) override;
 

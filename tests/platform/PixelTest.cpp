@@ -50,7 +50,7 @@ protected:
     }
 
     TemporaryFolder assets;
-    platform::Devices devices{{.assets = assets.path(), .size = {200, 200}, .headless = true}};
+    platform::Devices devices{{platform::Surface::headless, {200, 200}, assets.path()}};
     Director director{devices.display(), devices.speaker(), devices.files(), 1};
 };
 

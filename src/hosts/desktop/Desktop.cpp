@@ -18,24 +18,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-std::filesystem::path preferenceFile() {
+std::filesystem::path dataFolder() {
     const platform::Owned<char> folder(SDL_GetPrefPath("", "pavilion-day-out"));
     if (!folder) {
         log(Priority::warning, "preferences", "there is no data folder, so changes last only until the game ends");
         return {};
     }
-    return std::filesystem::path(folder.get()) / "preferences.plist";
+    return folder.get();
 }
 
 } // namespace
 
 Desktop::Desktop(Options options)
-    : options_(std::move(options)), app_(startHook(*this)), devices_({.assets = options_.assets,
-                                                                      .preferences = preferenceFile(),
-                                                                      .size = designSpace,
-                                                                      .fullscreen = options_.fullscreen,
-                                                                      .title = "Pavilion Day Out",
-                                                                      .icon = "AppIcon.png"}),
+    : options_(std::move(options)), app_(startHook(*this)),
+      devices_({options_.fullscreen ? platform::Surface::fullscreen : platform::Surface::window, designSpace,
+                options_.assets, dataFolder()}),
       director_(devices_.display(), devices_.speaker(), devices_.files(), options_.seed) {
     if (options_.verbose) {
         director_.journal().setListener([this](const std::string& event) {
@@ -43,6 +40,7 @@ Desktop::Desktop(Options options)
             std::fflush(stdout);
         });
     }
+    devices_.display().nameWindow("Pavilion Day Out", "AppIcon.png");
     SDL_StopTextInput(); // or a tablet would raise its keyboard
     fitView();
     game.whichLevel = options_.level;

@@ -1,0 +1,124 @@
+#include "hosts/jni/HostedGame.h"
+
+#include "shell/GameState.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+namespace jni {
+
+using namespace engine;
+namespace preference = pavilion::preference;
+
+namespace {
+
+constexpr int largestSide = 8192;
+constexpr std::array flagKeys{preference::rectads, preference::allowApplovin, preference::viewScale,
+                              preference::bannerPosTop};
+
+/// As the host numbers them. The last is a cancelled touch.
+constexpr std::array phases{Touch::Phase::began, Touch::Phase::moved, Touch::Phase::ended, Touch::Phase::ended};
+
+/// The game calls its host in the middle of a frame, and the host could call back.
+class InFrame final : Service {
+public:
+    explicit InFrame(bool& flag) : flag_(flag) {
+        if (std::exchange(flag_, true)) {
+            throw std::logic_error("a frame cannot be run from inside a frame");
+        }
+    }
+    ~InFrame() override { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+HostedGame::Running::Running(const platform::DeviceOptions& options)
+    : devices(options), director(devices.display(), devices.speaker(), devices.files(), std::random_device{}()) {
+    director.setView({"hosted", options.size});
+}
+
+void HostedGame::start(int width, int height, const std::string& assets, const std::string& dataFolder) {
+    const std::scoped_lock lock(starting_);
+    if (running_) {
+        throw std::logic_error("the game has been started already");
+    }
+    if (std::min(width, height) < 1 || std::max(width, height) > largestSide) {
+        throw std::invalid_argument(fmt::format("a side of the surface must be 1 to {} pixels", largestSide));
+    }
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    owned_ = std::make_unique<Running>(platform::DeviceOptions{platform::Surface::hosted, size, assets, dataFolder});
+    app_->launchFinished();
+    running_ = owned_.get();
+}
+
+bool HostedGame::frame(double seconds) {
+    auto& [devices, director, thread] = onDrawingThread();
+    const InFrame inFrame(inFrame_);
+    director.advance(seconds);
+    director.draw();
+    devices.display().present();
+    return !director.hasEnded();
+}
+
+void HostedGame::touch(int phase, int finger, Vec2 pixel) {
+    if (phase < 0 || phase >= std::ssize(phases)) {
+        throw std::invalid_argument(fmt::format("{} is no phase of a touch", phase));
+    }
+    onDrawingThread().director.touch(phases.at(phase), finger, pixel);
+}
+
+void HostedGame::pause() {
+    std::ignore = onDrawingThread();
+    pavilion::GameApp::enteredBackground();
+}
+
+void HostedGame::resume() {
+    std::ignore = onDrawingThread();
+    pavilion::GameApp::willEnterForeground();
+}
+
+bool HostedGame::getBool(const std::string& key) const { return storeOf(key, false).getBool(key); }
+
+float HostedGame::getFloat(const std::string& key) const { return storeOf(key, true).getFloat(key); }
+
+void HostedGame::setBool(const std::string& key, bool value) {
+    PreferenceStore& store = storeOf(key, false);
+    store.setBool(key, value);
+    store.flush();
+}
+
+void HostedGame::setFloat(const std::string& key, float value) {
+    PreferenceStore& store = storeOf(key, true);
+    store.setFloat(key, value);
+    store.flush();
+}
+
+HostedGame::Running& HostedGame::running() const {
+    if (!running_) {
+        throw std::logic_error("the game has not been started");
+    }
+    return *running_;
+}
+
+HostedGame::Running& HostedGame::onDrawingThread() const {
+    if (running().drawingThread != std::this_thread::get_id()) {
+        throw std::logic_error("this must be called on the thread that started the game");
+    }
+    return running();
+}
+
+PreferenceStore& HostedGame::storeOf(const std::string& key, bool asNumber) const {
+    if (asNumber ? key != preference::scaleRate : std::ranges::find(flagKeys, key) == flagKeys.end()) {
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is not one of the game's {}", key, asNumber ? "numbers" : "flags"));
+    }
+    return running().director.preferences();
+}
+
+} // namespace jni

@@ -1,0 +1,96 @@
+"""The game as a player starts it: its options, its complaints, and its window on a virtual display."""
+
+import os
+import plistlib
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+GAME = Path(os.environ["PAVILION_BUILD"]) / "pavilion"
+PATIENCE = 60
+
+
+class DesktopTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_AUDIODRIVER": "none"}
+
+
+class Options(DesktopTest):
+    def test_answers_and_complaints(self):
+        for arguments, status, text in [
+            (["--help"], 0, "--more-url"),
+            (["--version"], 0, "Pavilion Day Out 1."),
+            (["--colour"], 2, "--fullscreen"),
+            (["--scene", "Nowhere"], 2, "StartScreen,MainScreen,"),
+            (["--level", "13"], 2, "1 to 12"),
+            (["--more-url", "file:///etc/passwd"], 2, "https://"),
+            (["--assets", "nowhere"], 1, "There is no asset folder at nowhere."),
+            ([], 1, "There is no display"),
+        ]:
+            result = subprocess.run([GAME, *arguments], env=self.env, capture_output=True, text=True, timeout=PATIENCE)
+            self.assertEqual(result.returncode, status, arguments)
+            self.assertIn(text, result.stdout + result.stderr)
+
+
+class Window(DesktopTest):
+    def setUp(self):
+        super().setUp()
+        server = self.launch(["Xvfb", "-displayfd", "1", "-screen", "0", "1000x648x24"], stdout=subprocess.PIPE)
+        self.env["DISPLAY"] = f":{int(server.stdout.readline())}"
+
+    def launch(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.env, cwd=self.home, text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start(self, *arguments):
+        self.log = self.home / "log"
+        with self.log.open("w") as log:
+            return self.launch([GAME, "--verbose", *arguments], stdout=log, stderr=log)
+
+    def xdotool(self, *words):
+        command = ["xdotool", *map(str, words)]
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=PATIENCE).stdout.strip()
+
+    def until(self, text, *words):
+        """Repeats the input until the game answers, since it takes none during a fade."""
+        deadline = time.monotonic() + PATIENCE
+        while text not in self.log.read_text():
+            self.assertLess(time.monotonic(), deadline, f"no '{text}' in:\n{self.log.read_text()}")
+            if words:
+                self.xdotool(*words)
+            time.sleep(0.2)
+
+    def test_mouse_and_escape_lead_from_the_map_to_the_end(self):
+        game = self.start("--scene", "LevelScreen", "--level", "10")
+        self.until("scene LevelScreen")
+        self.assertIn("plays silently", self.log.read_text())
+        window = self.xdotool("search", "--sync", "--name", "Pavilion Day Out")
+        self.assertIn("450x600", self.xdotool("getwindowgeometry", window))
+
+        # At half scale, in the middle of a window that is too wide.
+        self.xdotool("windowsize", "--sync", window, 784, 512, "windowmove", "--sync", window, 0, 0)
+
+        def click(x, y):
+            return "mousemove", 200 + x // 2, (1024 - y) // 2, "click", 1
+
+        self.until("host ApplovinInterstitial", *click(548, 599), "sleep", 0.4, *click(541, 423))
+        self.until("scene TrophyDecore", *click(548, 599))
+        preferences = plistlib.loads((self.home / ".local/share/pavilion-day-out/preferences.plist").read_bytes())
+        self.assertEqual(preferences, {"AllowApplovin": False, "rectads": False})
+
+        self.until("scene MainScreen", "key", "Escape", *click(204, 108), "sleep", 0.2, "key", "Escape")
+        self.until("quit", "key", "Escape")
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_renderer_without_custom_blending_is_refused(self):
+        self.env["SDL_RENDER_DRIVER"] = "software"
+        self.assertEqual(self.start().wait(PATIENCE), 1)
+        self.assertIn("no custom blending", self.log.read_text())
+
+
+if __name__ == "__main__":
+    unittest.main()
