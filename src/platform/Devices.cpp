@@ -6,6 +6,11 @@
 
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps a few blocks in its globals, and they would count as leaks once the driver had been unloaded.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
