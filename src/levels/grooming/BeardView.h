@@ -56,6 +56,7 @@ private:
     void paintPack(Vec2 touch);
     void passDot(DotGrid& grid, const std::string& sound, float seconds, const Node& burstAt);
     void erase(Vec2 touch, int stamps);
+    void uncoverPack(Vec2 touch);
 
     // The other tools, and the styles: BeardViewSteps.cpp.
     [[nodiscard]] Sprite* firstReadyUnderSensor(std::span<Sprite* const> sprites) const;

@@ -90,20 +90,25 @@ void BeardView::resetMask() {
     facePack->setVisible(true);
 }
 
+// The stroke comes before the dot, so that a finished step leaves the layer blank, which costs nothing to draw.
 void BeardView::trim(Vec2 touch) {
-    passDot(trimDots, "Beardtool1.mp3", 2, *beardSprite);
     erase(touch, stampsAlong(touch - previousTouch()));
+    passDot(trimDots, "Beardtool1.mp3", 2, *beardSprite);
 }
 
 void BeardView::shave(Vec2 touch) {
-    passDot(razorDots, "Beardtool3.mp3", 1, *beardSprite);
     if (const float distance = (touch - previousTouch()).length(); distance > 1) {
         erase(touch, static_cast<int>(distance));
     }
+    passDot(razorDots, "Beardtool3.mp3", 1, *beardSprite);
 }
 
 void BeardView::paintPack(Vec2 touch) {
+    uncoverPack(touch);
     passDot(packDots, "Beardtool6.mp3", 1, *facePack);
+}
+
+void BeardView::uncoverPack(Vec2 touch) {
     auto pen = eraseLayer->open();
     const int stamps = stampsAlong(touch - previousTouch());
     for (int stamp = 0; stamp < stamps; ++stamp) {
