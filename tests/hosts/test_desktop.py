@@ -46,10 +46,10 @@ class Window(DesktopTest):
         self.addCleanup(process.terminate)
         return process
 
-    def start(self, *arguments):
+    def start(self, *arguments, game=GAME):
         self.log = self.home / "log"
         with self.log.open("w") as log:
-            return self.launch([GAME, "--verbose", *arguments], stdout=log, stderr=log)
+            return self.launch([game, "--verbose", *arguments], stdout=log, stderr=log)
 
     def xdotool(self, *words):
         command = ["xdotool", *map(str, words)]
@@ -85,6 +85,14 @@ class Window(DesktopTest):
         self.until("scene MainScreen", "key", "Escape", *click(204, 108), "sleep", 0.2, "key", "Escape")
         self.until("quit", "key", "Escape")
         self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_an_installed_game_starts_from_its_prefix(self):
+        prefix = self.home / "prefix"
+        subprocess.run(["cmake", "--install", GAME.parent, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        self.assertIn(f'Exec="{prefix}/bin/pavilion"', (prefix / "share/applications/pavilion-day-out.desktop").read_text())
+        self.start("--scene", "MainScreen", game=prefix / "bin/pavilion")
+        self.until("sound pavilion-day-out.mp3")
+        self.assertNotIn("missing", self.log.read_text())
 
     def test_a_renderer_without_custom_blending_is_refused(self):
         self.env["SDL_RENDER_DRIVER"] = "software"

@@ -9,6 +9,22 @@ namespace pavilion {
 using replay::Command;
 using replay::Verb;
 
+std::vector<std::string> playthroughNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(PLAYTHROUGHS)) {
+        if (entry.path().extension() == ".replay") {
+            names.push_back(entry.path().stem());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+replay::Script readPlaythrough(const std::string& name) {
+    std::ifstream source(fmt::format("{}/{}.replay", PLAYTHROUGHS, name));
+    return replay::Script::read(source);
+}
+
 void GameTest::play(const std::string& script) {
     std::istringstream source(script);
     const replay::Script lines = replay::Script::read(source);
@@ -22,8 +38,7 @@ void GameTest::play(const std::string& script) {
 }
 
 void GameTest::playUntil(const std::string& name, const std::string& note) {
-    std::ifstream source(fmt::format("{}/{}.replay", PLAYTHROUGHS, name));
-    const replay::Script script = replay::Script::read(source);
+    const replay::Script script = readPlaythrough(name);
     launch(script.launch);
     SCOPED_TRACE(name);
     for (const Command& command : script.commands) {

@@ -9,6 +9,10 @@
 
 namespace pavilion {
 
+/// The names of the scripts in tests/playthroughs/.
+std::vector<std::string> playthroughNames();
+replay::Script readPlaythrough(const std::string& name);
+
 /// The real game on its real assets, played by touch and looked at from outside.
 class GameTest : public testing::Test {
 protected:
