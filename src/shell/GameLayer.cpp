@@ -5,11 +5,9 @@
 
 namespace pavilion {
 
-// NOLINTBEGIN(readability-convert-member-functions-to-static): timers call members
 void GameLayer::TouchOn() { director().setInputEnabled(true); }
 
 void GameLayer::TouchOff() { director().setInputEnabled(false); }
-// NOLINTEND(readability-convert-member-functions-to-static)
 
 void GameLayer::lockInput(float seconds) {
     TouchOff();

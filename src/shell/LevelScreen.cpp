@@ -104,14 +104,16 @@ void LevelScreen::tapMap(Vec2 touch) {
         callHost(HostCall::showMore);
         moreAppsButton->run(pressBounce());
     }
+    // A wiggling level's box reaches under the arrows, so they go first.
     if (isReadyAt(*nextArrow, touch)) {
         turnPage(*nextArrow, +1);
     } else if (isReadyAt(*previousArrow, touch)) {
         turnPage(*previousArrow, -1);
-    }
-    for (const Level& level : levels) {
-        if (level.button->contains(touch)) {
-            choose(level, touch);
+    } else {
+        for (const Level& level : levels) {
+            if (level.button->contains(touch)) {
+                choose(level, touch);
+            }
         }
     }
 }

@@ -56,6 +56,14 @@ TEST_F(LevelMap, TheFirstSceneChangeWins) {
     }
 }
 
+TEST_F(LevelMap, ATapOnAnArrowChoosesNoLevelThatLeansUnderIt) {
+    play("start LevelScreen 0");
+    Sprite& level = sprite("LS_Levels_2.png");
+    level.setRotation(10);
+    ASSERT_TRUE(level.contains({695, 440}));
+    play("tap 695 440 \n expect sound Button_Click \n wait 2 \n refuse scene");
+}
+
 TEST_F(LevelMap, TouchesFollowTheBannerSqueeze) {
     play("start LevelScreen 0");
     preferenceStore().setBool(preference::viewScale, true);

@@ -65,7 +65,7 @@ TEST_F(ExitPopup, TheTouchThatClosesItGoesNoFurther) {
 TEST_F(ExitPopup, YesEndsTheLevelsLoops) {
     play("start TrophyDecore 10");
     loopEffect("stove_burning.mp3");
-    play("back \n tap 204 108 \n expect stop stove_burning.mp3");
+    play("back \n refuse stop \n tap 204 108 \n expect stop stove_burning.mp3");
 }
 
 TEST_F(ExitPopup, NothingOfALevelIsDrawnOverIt) {

@@ -23,11 +23,11 @@ CategoryPanel::CategoryPanel(const Design& design) : design(design) {
               .forward = addSprite(design.downArrow.picture, design.downArrow.spot),
               .dimmed = design.dimmed};
     for (const std::string& picture : numberedPictures(fmt::runtime(design.categoryPictures), design.categoryCount)) {
-        const std::size_t slot = icons.size();
-        icons.push_back(addSprite(picture, design.slots[slot], {.scale = scaleOn(0, slot)}));
+        const std::size_t slot = categoryIcons.size();
+        categoryIcons.push_back(addSprite(picture, design.slots[slot], {.scale = scaleOn(0, slot)}));
     }
     for (const Vec2 slot : design.slots) {
-        items.push_back(addSprite(fmt::format(fmt::runtime(design.itemPictures), 1, 1), slot, {.scale = 0}));
+        itemSlots.push_back(addSprite(fmt::format(fmt::runtime(design.itemPictures), 1, 1), slot, {.scale = 0}));
     }
 }
 
@@ -41,30 +41,30 @@ bool CategoryPanel::tapArrow(Vec2 touch) {
 
     const int page = step > 0 ? 1 : 0;
     arrows.showPage(page, pageCount);
-    if (open) {
-        for (std::size_t slot = 0; slot < items.size(); ++slot) {
-            items[slot]->run(scaleTo(0.3f, scaleOn(page, slot)));
+    if (isTrayOpen) {
+        for (std::size_t slot = 0; slot < itemSlots.size(); ++slot) {
+            itemSlots[slot]->run(scaleTo(0.3f, scaleOn(page, slot)));
         }
     } else {
-        iconPage = page;
-        for (std::size_t slot = 0; slot < icons.size(); ++slot) {
-            icons[slot]->run(spinToScale(0.5f, scaleOn(page, slot)));
+        catPage = page;
+        for (std::size_t slot = 0; slot < categoryIcons.size(); ++slot) {
+            categoryIcons[slot]->run(spinToScale(0.5f, scaleOn(page, slot)));
         }
     }
     return true;
 }
 
 bool CategoryPanel::tapCategory(Vec2 touch) {
-    const auto hit = firstHit(icons, touch);
+    const auto hit = firstHit(categoryIcons, touch);
     if (!hit) {
         return false;
     }
     playAlone("btnClick.mp3");
     lockInput(0.7f);
 
-    selected = *hit;
-    open = !open;
-    if (open) {
+    selectedCategory = *hit;
+    isTrayOpen = !isTrayOpen;
+    if (isTrayOpen) {
         openCategory();
     } else {
         closeCategory();
@@ -73,38 +73,38 @@ bool CategoryPanel::tapCategory(Vec2 touch) {
 }
 
 std::optional<int> CategoryPanel::tapItem(Vec2 touch) {
-    const auto hit = firstHit(items, touch);
+    const auto hit = firstHit(itemSlots, touch);
     if (!hit) {
         return std::nullopt;
     }
     playAlone("btnClick.mp3");
-    chosenFrom.insert(selected);
+    categoryUsed.insert(selectedCategory);
     return static_cast<int>(*hit) + 1;
 }
 
 void CategoryPanel::openCategory() {
-    icons[selected]->run(flyTo(design.openSpot, 1.2f));
+    categoryIcons[selectedCategory]->run(flyTo(design.openSpot, 1.2f));
     spinOtherIcons(0.5f, 0);
-    for (std::size_t slot = 0; slot < items.size(); ++slot) {
-        items[slot]->setPicture(fmt::format(fmt::runtime(design.itemPictures), category(), slot + 1));
-        items[slot]->run(spinToScale(0.5f, scaleOn(0, slot)));
+    for (std::size_t slot = 0; slot < itemSlots.size(); ++slot) {
+        itemSlots[slot]->setPicture(fmt::format(fmt::runtime(design.itemPictures), category(), slot + 1));
+        itemSlots[slot]->run(spinToScale(0.5f, scaleOn(0, slot)));
     }
     arrows.showPage(0, pageCount);
 }
 
 void CategoryPanel::closeCategory() {
-    icons[selected]->run(flyTo(design.slots[selected], 1));
+    categoryIcons[selectedCategory]->run(flyTo(design.slots[selectedCategory], 1));
     spinOtherIcons(0.4f, 1);
-    for (Sprite* item : items) {
+    for (Sprite* item : itemSlots) {
         item->run(spinToScale(0.5f, 0));
     }
-    arrows.showPage(iconPage, pageCount);
+    arrows.showPage(catPage, pageCount);
 }
 
 void CategoryPanel::spinOtherIcons(float seconds, float scale) {
-    for (std::size_t slot = 0; slot < icons.size(); ++slot) {
-        if (slot != selected && pageOf(slot) == iconPage) {
-            icons[slot]->run(spinToScale(seconds, scale));
+    for (std::size_t slot = 0; slot < categoryIcons.size(); ++slot) {
+        if (slot != selectedCategory && pageOf(slot) == catPage) {
+            categoryIcons[slot]->run(spinToScale(seconds, scale));
         }
     }
 }

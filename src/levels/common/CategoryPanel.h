@@ -38,10 +38,10 @@ public:
     bool tapCategory(Vec2 touch);
     std::optional<int> tapItem(Vec2 touch);
 
-    [[nodiscard]] bool isOpen() const { return open; }
+    [[nodiscard]] bool isOpen() const { return isTrayOpen; }
     /// The category tapped last.
-    [[nodiscard]] int category() const { return static_cast<int>(selected) + 1; }
-    [[nodiscard]] bool hasChosenFromAll() const { return chosenFrom.size() == icons.size(); }
+    [[nodiscard]] int category() const { return static_cast<int>(selectedCategory) + 1; }
+    [[nodiscard]] bool hasChosenFromAll() const { return categoryUsed.size() == categoryIcons.size(); }
 
 private:
     void openCategory();
@@ -50,12 +50,12 @@ private:
 
     Design design;
     PageArrows arrows;
-    std::vector<Sprite*> icons;
-    std::vector<Sprite*> items;
-    int iconPage = 0;
-    bool open = false;
-    std::size_t selected = 0;
-    std::set<std::size_t> chosenFrom;
+    std::vector<Sprite*> categoryIcons;
+    std::vector<Sprite*> itemSlots;
+    int catPage = 0; ///< The page of categories, kept while the tray is open.
+    bool isTrayOpen = false;
+    std::size_t selectedCategory = 0;
+    std::set<std::size_t> categoryUsed;
 };
 
 } // namespace pavilion

@@ -25,7 +25,7 @@ constexpr std::array clothes = std::to_array<BoyPiece>({
 constexpr std::array bodyParts = std::to_array<BoyPiece>(
     {{{426, 410}, 1, 255}, {{481, 847}, 1, 255}, {{584, 581}, 12, 255}, {{532, 183}, 0, 255}, {{488, 52}, 0, 0}});
 
-constexpr int backgroundCount = 8;
+constexpr int placeCount = 8;
 constexpr Vec2 bgChangeButtonPos{699, 66};
 
 constexpr std::array panelSlots = std::to_array<Vec2>(
@@ -49,10 +49,13 @@ std::string wornPicture(int category, int item) { return fmt::format("boy_obj{}_
 } // namespace
 
 Boy_DressUp::Boy_DressUp() {
-    for (const std::string& picture : numberedPictures("BD_Back_{}.png", backgroundCount)) {
-        backgrounds.push_back(addBackground(picture));
-    }
+    background = addPlace(placeCount);
     CreateObjcts();
+}
+
+// Only a place that shows is loaded, as each fills the screen. They stack by number, under all else.
+Sprite* Boy_DressUp::addPlace(int number) {
+    return addBackground(fmt::format("BD_Back_{}.png", number), number - placeCount - 1);
 }
 
 void Boy_DressUp::CreateObjcts() {
@@ -86,12 +89,13 @@ void Boy_DressUp::onTouchBegan(Vec2 touch) {
     }
 }
 
-// The last background is seen only until the first tap; the others come round in turn.
+// The last place is seen only until the first tap; the others come round in turn.
 void Boy_DressUp::changeBackground() {
-    for (Sprite* background : backgrounds) {
-        background->run(background == backgrounds[bgIndex] ? fadeIn(0.2f) : fadeOut(0.2f));
-    }
-    bgIndex = (bgIndex + 1) % (backgroundCount - 1);
+    background->run(sequence(fadeOut(0.2f), call([old = background] { old->removeFromParent(); })));
+    background = addPlace(bgIndex);
+    background->setOpacity(0);
+    background->run(fadeIn(0.2f));
+    bgIndex = bgIndex % (placeCount - 1) + 1;
 }
 
 void Boy_DressUp::putOn(int category, int item) {

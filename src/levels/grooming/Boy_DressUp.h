@@ -11,6 +11,7 @@ public:
     Boy_DressUp();
 
 private:
+    Sprite* addPlace(int number);
     void CreateObjcts();
     void onTouchBegan(Vec2 touch) override;
     void onTouchEnded(Vec2 touch) override;
@@ -18,8 +19,8 @@ private:
     void changeBackground();
     void putOn(int category, int item);
 
-    std::vector<Sprite*> backgrounds;
-    std::size_t bgIndex = 0; ///< The one that the next tap shows.
+    Sprite* background = nullptr;
+    int bgIndex = 1; ///< The place that the next tap shows.
     Sprite* bgChangeButton = nullptr;
     CategoryPanel* panel = nullptr;
     std::vector<Sprite*> boyLayers;

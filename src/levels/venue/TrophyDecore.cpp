@@ -65,7 +65,7 @@ void TrophyDecore::showChoices(std::size_t category) {
     categoryButtons.at(category)->run(pressBounce());
     playEffect("tool_pick_up.mp3");
     currentCategory = category;
-    for (int choice = 1; Sprite * slot : choiceSlots) {
+    for (int choice = 1; auto* slot : choiceSlots) {
         slot->setPicture(fmt::format(fmt::runtime(categories.at(category).slotPictures), choice++));
         slot->run(sequence(scaleTo(0, 0), easeBackOut(scaleTo(0.5f, 1))));
     }

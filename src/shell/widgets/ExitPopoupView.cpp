@@ -53,7 +53,6 @@ void ExitPopoupView::onBackKey() {
     unscheduleAll();
 }
 
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static): timers call members
 void ExitPopoupView::more_app() { callHost(HostCall::showMore); }
 
 void ExitPopoupView::close() {

@@ -9,6 +9,7 @@ namespace pavilion {
 class Hint final : public GameLayer, public Factories<Hint> {
 public:
     Hint() { TouchOn(); }
+    static std::unique_ptr<Scene> scene() { return createScene(); }
 
     void ShowRoundHint(float delay, Vec2 pos) const;
     void HideRoundHint() const;

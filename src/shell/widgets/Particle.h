@@ -8,6 +8,7 @@ namespace pavilion {
 class Particle final : public GameLayer, public Factories<Particle> {
 public:
     Particle() { TouchOn(); }
+    static std::unique_ptr<Scene> scene() { return createScene(); }
 
     /// One burst of each kind can be pending, and both show where the latest request says.
     void showParticle(Vec2 pos, bool levelDone, float delay);

@@ -78,7 +78,6 @@ void setting_penal::Home_page() {
     goTo(SceneId::MainScreen, 0);
 }
 
-// NOLINTBEGIN(readability-convert-member-functions-to-static): timers call members
 void setting_penal::more_app() { callHost(HostCall::showMore); }
 
 void setting_penal::showFullAds() { callHost(HostCall::showInterstitial); }
@@ -86,10 +85,9 @@ void setting_penal::showFullAds() { callHost(HostCall::showInterstitial); }
 void setting_penal::cacheFullAds() { callHost(HostCall::cacheInterstitial); }
 
 void setting_penal::menuCloseCallback() { director().end(); }
-// NOLINTEND(readability-convert-member-functions-to-static)
 
 void setting_penal::addDropDown() {
-    for (int number = 1; Sprite * &item : gearItems) {
+    for (int number = 1; auto& item : gearItems) {
         item = addSprite(fmt::format("Setting_{}.png", number), gearSpot(), {.z = 5 - number, .scale = 0});
         item->setTag(foldedTag);
         ++number;

@@ -32,6 +32,12 @@ TEST_F(DressUp, SevenBackgroundsComeRoundUnlessACategoryIsOpen) {
     }
     play("tap 73 635 \n wait 0.8 \n tap 699 66 \n wait 0.8");
     EXPECT_EQ(topmost(), 1);
+
+    play("tap 699 66 \n tap 699 66 \n tap 699 66 \n wait 0.3");
+    EXPECT_EQ(sprite("BD_Back_4.png").opacity(), 255);
+    for (const char* gone : {"BD_Back_1.png", "BD_Back_2.png", "BD_Back_3.png"}) {
+        EXPECT_TRUE(sprites(gone).empty()) << gone;
+    }
 }
 
 } // namespace
