@@ -12,4 +12,8 @@ Action spinToScale(float seconds, Scale scale) {
     return easeBackIn(spawn(rotateBy(seconds, 360), scaleTo(seconds, scale)));
 }
 
+Action playing(std::string effect) {
+    return call([effect = std::move(effect)] { playEffect(effect); });
+}
+
 } // namespace pavilion

@@ -12,5 +12,7 @@ Action blinking(float secondsOpen, float secondsShut);
 Action fadeAway(float seconds);
 /// A thumbnail's full turn as it grows in or shrinks out.
 Action spinToScale(float seconds, Scale scale);
+/// A sound effect, as a step of a sequence.
+Action playing(std::string effect);
 
 } // namespace pavilion

@@ -19,7 +19,7 @@ const HotDrink coffee{
 
 constexpr int creamPatternCount = 10;
 /// Brings the spoon's lip to the top of the falling coffee.
-constexpr float spoonTilt = -20;
+constexpr float spoonTilt = -12;
 
 } // namespace
 
@@ -31,7 +31,6 @@ CoffeeView::CoffeeView() : HotDrinkScene(coffee) {
     addTray();
     creamSprite = trayLayer->addSprite("Ccream_10.png", {425, 290}, {.visible = false});
     addPanel(numberedPictures("Ccream_thumb_{}.png", creamPatternCount));
-    panelLayer->onDone = [this] { finishCream(); };
     bringTeapot(0.3f);
 }
 
@@ -73,7 +72,7 @@ void CoffeeView::chooseThumbnail(int number) {
     }
 }
 
-void CoffeeView::finishCream() {
+void CoffeeView::onDone() {
     if (!std::exchange(cupSetsOffered, true)) {
         scheduleOnce(&CoffeeView::offerCupSets, 0.3f);
         panelLayer->slideInAfter(0.7f);

@@ -22,7 +22,7 @@ private:
     void pourFlavour(Vec2 droppedAt) override;
 
     void chooseThumbnail(int number) override;
-    void finishCream();
+    void onDone() override;
     void offerCupSets();
 
     Sprite* coffeeBowl = nullptr;

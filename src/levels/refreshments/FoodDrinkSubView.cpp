@@ -19,6 +19,7 @@ constexpr std::array<Activity, 3> activities{{
 
 FoodDrinkSubView::FoodDrinkSubView() {
     addBackground("MainScreen_Bg.png");
+    addSprite("picnic.png", {610, 220});
     CreateObjects();
     backButton = addSprite("PrevBtn.png", {50, 870});
     scheduleRepeating(&FoodDrinkSubView::LevelEffect, 0.2f, 1.2f);

@@ -3,6 +3,16 @@
 #include "levels/refreshments/Customer.h"
 
 namespace pavilion {
+namespace {
+
+// A line for each page.
+// clang-format off
+constexpr std::array thumbSpots = std::to_array<Vec2>({
+    {70, 788}, {70, 701}, {70, 615}, {70, 519}, {70, 425},
+    {70, 788}, {70, 701}, {70, 615}, {70, 519}, {70, 425}});
+// clang-format on
+
+} // namespace
 
 void HotDrinkScene::addCounter(int customer) {
     addBackground("TV_bg.png");
@@ -11,8 +21,13 @@ void HotDrinkScene::addCounter(int customer) {
 }
 
 void HotDrinkScene::addPanel(const std::vector<std::string>& thumbnails) {
-    panelLayer = add(std::make_unique<CupPanel>(thumbnails));
-    panelLayer->onChosen = [this](int number) { chooseThumbnail(number); };
+    panelLayer = add(std::make_unique<ThumbPanel>(thumbnails, thumbSpots, [this](Sprite& thumb, int number) {
+        playEffect("Button_Click.mp3");
+        thumb.run(rock(0.1f, 5));
+        chooseThumbnail(number);
+    }));
+    panelLayer->setPosition({-500, 0});
+    panelLayer->addDoneButton([this] { onDone(); });
 }
 
 void HotDrinkScene::onTouchBegan(Vec2 touch) {
@@ -55,10 +70,6 @@ bool HotDrinkScene::take(const Sprite& tool, Vec2 touch) {
 
 Action HotDrinkScene::pourAt(Vec2 spot, const Action& pouring, Vec2 droppedAt) {
     return sequence(delay(0.3f), moveTo(0.3f, spot), pouring, leaveFrom(droppedAt));
-}
-
-Action HotDrinkScene::playing(const char* effect) {
-    return call([effect] { playEffect(effect); });
 }
 
 } // namespace pavilion

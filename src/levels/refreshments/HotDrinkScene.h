@@ -1,8 +1,9 @@
 #pragma once
 
+#include "levels/common/LevelMotions.h"
 #include "levels/common/LevelScene.h"
-#include "levels/refreshments/CupPanel.h"
 #include "levels/refreshments/PourStream.h"
+#include "levels/refreshments/ThumbPanel.h"
 #include "shell/widgets/Hint.h"
 
 namespace pavilion {
@@ -38,7 +39,7 @@ protected:
     static constexpr Vec2 offToTheRight{1500, 0};
     static constexpr int cupSetCount = 8;
 
-    explicit HotDrinkScene(const HotDrink& drink) : drink(drink) {}
+    explicit HotDrinkScene(const HotDrink& drink) : LevelScene({.panelZ = 10}), drink(drink) {}
 
     // The set-up, back to front. The flavour is added between the machine and the small cup.
 
@@ -57,11 +58,11 @@ protected:
     virtual void onFlavourCarried() {}
     virtual void pourFlavour(Vec2 droppedAt) = 0;
     virtual void chooseThumbnail(int number) = 0;
+    virtual void onDone() {}
 
     /// A dropped tool's whole errand: to its spot, `pouring`, and away to the left.
     static Action pourAt(Vec2 spot, const Action& pouring, Vec2 droppedAt);
     static Action slideAfter(float wait, Vec2 position) { return after(wait, slideIn(0.3f, position)); }
-    static Action playing(const char* effect);
     /// Hides the stream, with a sparkle on the machine.
     Action endOfPour(const PourStream& stream);
     void serveIn(int cupSet);
@@ -71,7 +72,7 @@ protected:
     PourStream flavourStream;
     Layer* trayLayer = nullptr;
     std::vector<Sprite*> cupSetParts;
-    CupPanel* panelLayer = nullptr;
+    ThumbPanel* panelLayer = nullptr;
 
 private:
     void onTouchMoved(Vec2 touch) override;

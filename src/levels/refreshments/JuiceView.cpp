@@ -7,8 +7,6 @@
 namespace pavilion {
 namespace {
 
-constexpr std::size_t thumbsPerPage = 5;
-constexpr int pageCount = 2;
 constexpr std::array thumbHome = std::to_array<Vec2>(
     {{70, 788}, {70, 700}, {70, 612}, {70, 519}, {70, 425}, {70, 788}, {70, 701}, {70, 615}, {70, 519}});
 
@@ -19,7 +17,7 @@ Action thumbWiggle() { return forever(after(static_cast<float>(randomInt(1, 2)),
 } // namespace
 
 JuiceView::JuiceView() : LevelScene({.panelZ = 10}) {
-    bgSprite = addBackground("TV_bg.png");
+    addBackground("TV_bg.png");
     customerNo = randomCustomer();
     addCustomer(*this, customerNo);
     addSprite("TV_panel.png", {386, 157});
@@ -45,41 +43,29 @@ void JuiceView::addGlass() {
 }
 
 void JuiceView::addMixer() {
-    mixerBase = addSprite("JMixture.png", {396, 362});
-    mixerButton = addSprite("JOffBtn.png", {375, 213});
+    mixerBase = addSprite("JMixture.png", baseHome);
+    mixerButton = addSprite("JOffBtn.png", buttonHome);
     fruitDish = addSprite("juice_dish.png", fruitDishHome);
     dishFood = addSprite("JFoodInDish_9.png", fruitDishHome, {.visible = false});
     iceDish = addSprite("juice_dish.png", iceDishHome);
     iceSprite = addSprite("IceInPlate.png", iceDishHome + iceAboveDish);
     mixerJug = addSprite("JMixtureJug_1.png", jugHome, {.z = 2});
+    juiceInJug = mixerJug->addSprite(juiceFill->picture(), {115, 42}, {.z = -1, .scale = {1, 0}, .anchor = {0.5f, 0}});
     jugLid = addSprite("JMixtureJug_top.png", lidHome, {.z = 1});
 }
 
 void JuiceView::addPanel() {
-    panelLayer = addLayer();
+    panelLayer = add(std::make_unique<ThumbPanel>(numberedPictures("jIcon_thumb_{}.png", fruitCount), thumbHome,
+                                                  [this](Sprite& thumb, int number) { tapThumb(thumb, number); }));
     panelLayer->setPosition({-1500, 0});
-    panelLayer->run(after(0.8f, slideIn(0.3f, panelShown)));
-    panelLayer->addSprite("Tea_panel.png", {67, 589});
-    arrows.back = panelLayer->addSprite("Tea_upBtn.png", {66, 883});
-    arrows.forward = panelLayer->addSprite("Tea_DownBtn.png", {69, 310});
-    arrows.showPage(panelPage, pageCount);
-    for (std::size_t i = 0; i < panelThumbs.size(); ++i) {
-        panelThumbs[i] = panelLayer->addSprite(fmt::format("jIcon_thumb_{}.png", i + 1), thumbHome[i],
-                                               {.scale = i < thumbsPerPage ? 1.0f : 0.0f});
-        panelThumbs[i]->run(thumbWiggle());
+    panelLayer->slideInAfter(0.8f);
+    for (Sprite* thumb : panelLayer->thumbs()) {
+        thumb->run(thumbWiggle());
     }
 }
 
-// The layers are only ever moved, so a touch reaches their space by a subtraction.
 void JuiceView::onTouchBegan(Vec2 touch) {
-    const Vec2 panelPoint = touch - panelLayer->position();
-    tapArrows(panelPoint);
-    for (int number = 1; Sprite * thumb : panelThumbs) {
-        if (thumb->contains(panelPoint)) {
-            tapThumb(*thumb, number);
-        }
-        ++number;
-    }
+    panelLayer->tap(touch);
     if (!toolHeld) {
         takeStep(touch);
     }
@@ -149,30 +135,6 @@ void JuiceView::carry(Vec2 position) {
         lift(iceSprite, position + iceAboveDish);
     } else if (juiceStep == Step::pour) {
         mixerJug->setPosition(position);
-    }
-}
-
-void JuiceView::tapArrows(Vec2 panelPoint) {
-    if (const int step = arrows.stepAt(panelPoint); step != 0 && !bgSprite->isBusy()) {
-        playEffect("Button_Click.mp3");
-        bgSprite->run(delay(0.3f));
-        panelPage += step;
-        scheduleOnce(&JuiceView::upDownClick, 0);
-    }
-}
-
-void JuiceView::upDownClick() {
-    arrows.showPage(panelPage, pageCount);
-    for (std::size_t i = 0; i < panelThumbs.size(); ++i) {
-        Sprite& thumb = *panelThumbs[i];
-        thumb.setPosition(thumbHome[i]);
-        thumb.setScale(0);
-        thumb.setVisible(true);
-        if (std::cmp_equal(i / thumbsPerPage, panelPage)) {
-            thumb.run(easeBackOut(scaleTo(0.3f, 1)));
-        } else {
-            thumb.run(scaleTo(0.1f, 0)); // after uneven frames, its last pop may not quite be over
-        }
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "levels/common/LevelMotions.h"
 #include "levels/common/LevelScene.h"
-#include "levels/common/PageArrows.h"
+#include "levels/refreshments/ThumbPanel.h"
 #include "shell/widgets/Hint.h"
 
 namespace pavilion {
@@ -15,13 +16,14 @@ private:
     enum class Step : std::uint8_t { chooseFruit, fruitDish, ice, switchOn, switchOff, pour, strawOrServe, served };
 
     static constexpr int fruitCount = 9;
+    static constexpr int strawCount = 9;
     static constexpr Vec2 fruitDishHome{159, 215};
     static constexpr Vec2 iceDishHome{622, 208};
     static constexpr Vec2 iceAboveDish{0, 50};
+    static constexpr Vec2 baseHome{396, 362};
+    static constexpr Vec2 buttonHome{375, 213};
     static constexpr Vec2 jugHome{397, 363};
     static constexpr Vec2 lidHome{383, 503};
-    static constexpr Vec2 panelShown{0, -80};
-    static constexpr Vec2 panelGone{-1500, -80};
     /// How far an emptied dish or jug is whisked away from where it was dropped.
     static constexpr Vec2 awayToTheLeft{-1000, 0};
 
@@ -35,9 +37,6 @@ private:
     void takeStep(Vec2 touch);
     void grab();
     void carry(Vec2 position);
-
-    void tapArrows(Vec2 panelPoint);
-    void upDownClick();
     void tapThumb(Sprite& thumb, int number);
 
     // Mixing.
@@ -51,7 +50,6 @@ private:
 
     // Serving.
     void pour(Vec2 droppedAt);
-    void offerStraws();
     void pickStraw(int number);
     void serve();
 
@@ -59,12 +57,10 @@ private:
     bool toolHeld = false;
     int wantedFruit = 1;
     int customerNo = 1;
-    int panelPage = 0;
     EffectId mixerSoundId = 0;
     EffectId drinkSoundId = 0;
 
     Hint* const hintLayer = add(Hint::create(), overlayZ);
-    Sprite* bgSprite = nullptr;
     Sprite* orderPopup = nullptr;
     Sprite* orderJuiceIcon = nullptr;
 
@@ -78,15 +74,14 @@ private:
     Sprite* mixerBase = nullptr;
     Sprite* mixerButton = nullptr;
     Sprite* mixerJug = nullptr;
+    Sprite* juiceInJug = nullptr;
     Sprite* jugLid = nullptr;
     Sprite* fruitDish = nullptr;
     Sprite* dishFood = nullptr;
     Sprite* iceDish = nullptr;
     Sprite* iceSprite = nullptr;
 
-    Layer* panelLayer = nullptr;
-    PageArrows arrows{.dimmed = 180};
-    std::array<Sprite*, fruitCount> panelThumbs{}; ///< The fruits, and from the pour on the straws.
+    ThumbPanel* panelLayer = nullptr; ///< The fruits, and from the pour on the straws.
 };
 
 } // namespace pavilion

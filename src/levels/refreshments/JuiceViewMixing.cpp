@@ -18,9 +18,9 @@ Action sinkInJug(Vec2 spot, const std::array<float, 3>& scales) {
                     scaleTo(0.3f, scales[2]), hide());
 }
 
-void mixerShake(Sprite& part, float reach) {
-    const Vec2 rest = part.position();
-    part.run(repeat(6, sequence(moveTo(0.1f, rest - Vec2{reach, 0}), moveTo(0.1f, rest))));
+/// Always back to `home`, so that a press in mid-shake does not leave the mixer in pieces.
+Action mixerShake(Vec2 home, float reach) {
+    return repeat(6, sequence(moveTo(0.1f, home - Vec2{reach, 0}), moveTo(0.1f, home)));
 }
 
 } // namespace
@@ -31,8 +31,8 @@ void JuiceView::chooseFruit(Sprite& thumb) {
     thumb.run(sequence(delay(0.5f), moveTo(0.3f, home + Vec2{60, 0}), moveTo(0.5f, {175, 324}),
                        moveTo(0.5f, {175, 354}), moveTo(0.3f, dishFood->position()), hide(), place(home)));
     dishFood->setPicture(fmt::format("JFoodInDish_{}.png", wantedFruit));
-    dishFood->run(sequence(delay(2.1f), call([] { playEffect("GameComplete.mp3"); }), show()));
-    panelLayer->run(after(2.8f, slideIn(0.3f, panelGone)));
+    dishFood->run(sequence(delay(2.1f), playing("GameComplete.mp3"), show()));
+    panelLayer->slideOutAfter(2.8f);
     juiceStep = Step::fruitDish;
     hintLayer->OneWayHint(2, dishFood->position(), mixerJug->position());
 }
@@ -68,7 +68,7 @@ void JuiceView::tipIce(Vec2 droppedAt) {
     iceDish->run(sequence(tipAt({319, 635}), letFall, leaveEmptied(droppedAt + awayToTheLeft)));
     iceSprite->run(sequence(tipAt({369, 685}), sinkInJug({424, 491}, {0.8f, 0.5f, 0.3f})));
     stepBurst(mixerJug->position(), 1.5f);
-    jugLid->run(sequence(delay(2), moveTo(0.5f, lidHome), call([] { playEffect("mixer_close_lid.mp3"); })));
+    jugLid->run(sequence(delay(2), moveTo(0.5f, lidHome), playing("mixer_close_lid.mp3")));
     hintLayer->ShowRoundHint(2, mixerButton->position());
 }
 
@@ -84,10 +84,11 @@ void JuiceView::switchOn() {
     pressSwitch("JOnBtn.png");
     toolHeld = true;
     mixerSoundId = playEffect("mixer.mp3");
-    mixerShake(*mixerBase, 10);
-    mixerShake(*mixerJug, 20);
-    mixerShake(*jugLid, 10);
-    mixerShake(*mixerButton, 10);
+    mixerBase->run(mixerShake(baseHome, 10));
+    mixerJug->run(mixerShake(jugHome, 20));
+    jugLid->run(mixerShake(lidHome, 10));
+    mixerButton->run(mixerShake(buttonHome, 10));
+    juiceInJug->run(scaleTo(0.8f, {1, 0.95f}));
     const Action finishMixing = call([this] {
         stopEffect(mixerSoundId);
         juiceStep = std::max(juiceStep, Step::switchOff);
@@ -106,8 +107,7 @@ void JuiceView::switchOff() {
     });
     run(after(secondsPerSwitch, bringGlass));
     hintLayer->OneWayHint(2, mixerJug->position(), glass->position());
-    jugLid->run(sequence(delay(1.3f), call([] { playEffect("mixer_close_lid.mp3"); }),
-                         slideIn(0.3f, {1500, jugLid->position().y})));
+    jugLid->run(sequence(delay(1.3f), playing("mixer_close_lid.mp3"), slideIn(0.3f, {1500, jugLid->position().y})));
 }
 
 } // namespace pavilion

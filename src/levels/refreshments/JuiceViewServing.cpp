@@ -12,8 +12,9 @@ void JuiceView::pour(Vec2 droppedAt) {
     toolHeld = false;
     juiceStep = Step::strawOrServe;
     mixerJug->run(sequence(delay(0.3f), moveTo(0.3f, {536, 553}), changePicture("JMixtureJug_2.png"),
-                           call([] { playEffect("pour_juice.mp3"); }), delay(1), changePicture("JMixtureJug_1.png"),
+                           playing("pour_juice.mp3"), delay(1), changePicture("JMixtureJug_1.png"),
                            moveTo(0.3f, droppedAt + awayToTheLeft)));
+    juiceInJug->run(after(0.6f, hide())); // The stream's picture has the juice in the tipped jug.
     juiceStream->run(sequence(delay(0.6f), show(), delay(1), hide()));
     for (Sprite* part : {mixerBase, mixerButton}) {
         part->run(after(1.3f, slideIn(0.3f, {-1300, part->position().y})));
@@ -21,16 +22,8 @@ void JuiceView::pour(Vec2 droppedAt) {
     juiceFill->run(after(0.6f, scaleTo(1, 1)));
     stepBurst(glass->position(), 1.5f);
     glassLayer->run(after(2.8f, slideIn(0.3f, {-300, 0})));
-    offerStraws();
-}
-
-void JuiceView::offerStraws() {
-    panelPage = 0;
-    for (int number = 1; Sprite * thumb : panelThumbs) {
-        thumb->setPicture(fmt::format("jStrow_thumb_{}.png", number++));
-    }
-    upDownClick();
-    panelLayer->run(after(3.3f, slideIn(0.3f, panelShown)));
+    panelLayer->offer(numberedPictures("jStrow_thumb_{}.png", strawCount));
+    panelLayer->slideInAfter(3.3f);
 }
 
 void JuiceView::pickStraw(int number) {
@@ -46,14 +39,14 @@ void JuiceView::serve() {
     orderJuiceIcon->setVisible(false);
     coaster->setVisible(false);
     hintLayer->HideRoundHint();
-    successBurst(bgSprite->position(), 1);
+    successBurst(canvasCentre, 1);
     inviteToLeave();
 
     glassLayer->run(sequence(delay(0.5f), slideIn(0.7f, drinkPositions.at(customerNo - 1)),
                              call([this] { drinkSoundId = playEffect("waterDrink.mp3"); }), delay(1.5f),
                              call([this] { stopEffect(drinkSoundId); }), slideIn(0.3f, {1500, 244})));
     juiceFill->run(sequence(delay(1.5f), scaleTo(1, {1, 0.6f}), delay(0.5f), hide()));
-    panelLayer->run(after(1.3f, slideIn(0.3f, panelGone)));
+    panelLayer->slideOutAfter(1.3f);
 }
 
 } // namespace pavilion

@@ -64,8 +64,8 @@ SaladView::SaladView() : orderKind(static_cast<Order>(randomInt(1, 2))) {
     for (const Vec2 spot : slotSpots) {
         pickSlots.push_back(addSprite(fruitPanel->usedPicture(pickSlots.size()), spot, {.opacity = 0}));
     }
-    salt = addShaker(1, shakerParked, "saltPouring.plist");
-    pepper = addShaker(2, {1006, 328}, "pepperPouring.plist");
+    seasoningTools = {addShaker(1, shakerParked, "saltPouring.plist"),
+                      addShaker(2, {1006, 328}, "pepperPouring.plist")};
 }
 
 void SaladView::addTable() {
@@ -146,7 +146,7 @@ void SaladView::closePanel(SaladPanel& panel) {
     } else if (&panel == spoonPanel) {
         (orderKind == Order::vegetables ? vegPanel : fruitPanel)->open(1);
     } else {
-        salt.sprite->run(shakerArrival(1));
+        seasoningTools.front().sprite->run(shakerArrival(1));
     }
 }
 
@@ -156,6 +156,7 @@ void SaladView::tapShakers(Vec2 touch) {
     const auto isTapped = [touch](const Shaker& shaker) {
         return shaker.sprite->contains(touch) && !shaker.sprite->isBusy();
     };
+    const auto& [salt, pepper] = seasoningTools;
     if (isTapped(salt)) {
         shake(salt);
         pepper.sprite->run(shakerArrival(secondsPerShaker));

@@ -47,8 +47,7 @@ private:
     SaladPanel* vegPanel = nullptr;
     Sprite* flyingItem = nullptr;
     std::vector<Sprite*> pickSlots;
-    Shaker salt;
-    Shaker pepper;
+    std::array<Shaker, 2> seasoningTools; ///< The salt, then the pepper.
 };
 
 } // namespace pavilion

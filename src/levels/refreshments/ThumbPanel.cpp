@@ -1,35 +1,39 @@
-#include "levels/refreshments/CupPanel.h"
+#include "levels/refreshments/ThumbPanel.h"
 
 #include "shell/Motions.h"
+
+#include <utility>
 
 namespace pavilion {
 namespace {
 
-constexpr std::array<Vec2, 5> thumbSpots{{{70, 788}, {70, 701}, {70, 615}, {70, 519}, {70, 425}}};
+constexpr std::size_t thumbsPerPage = 5;
 constexpr int pageCount = 2;
-
-constexpr Vec2 waiting{-500, 0};
-constexpr Vec2 inView{0, -80};
-constexpr Vec2 dismissed{-1500, -80};
-
-constexpr int pageOf(std::size_t thumb) { return static_cast<int>(thumb / thumbSpots.size()); }
+constexpr float secondsPerTurn = 0.3f;
+constexpr int behindThumbs = -1;
 
 } // namespace
 
-CupPanel::CupPanel(const std::vector<std::string>& pictures)
-    : arrows{addSprite("Tea_upBtn.png", {66, 883}), addSprite("Tea_DownBtn.png", {69, 310}), 180},
-      offered(pictures.size()) {
-    setPosition(waiting);
-    arrows.showPage(0, pageCount);
+ThumbPanel::ThumbPanel(const std::vector<std::string>& pictures, std::span<const Vec2> spots, OnChosen onChosen)
+    : panelSprite(addSprite("Tea_panel.png", {67, 589}, {.z = behindThumbs})),
+      arrows{addSprite("Tea_upBtn.png", {66, 883}), addSprite("Tea_DownBtn.png", {69, 310}), 180}, thumbHome(spots),
+      offered(pictures.size()), onChosen(std::move(onChosen)) {
+    arrows.showPage(panelPage, pageCount);
     for (std::size_t i = 0; i < offered; ++i) {
-        const Vec2 spot = thumbSpots.at(i % thumbSpots.size());
-        panelThumbs.push_back(addSprite(pictures[i], spot, {.scale = pageOf(i) == 0 ? 1.0f : 0.0f}));
+        panelThumbs.push_back(addSprite(pictures[i], thumbHome[i], {.scale = isOnPage(i) ? 1.0f : 0.0f}));
     }
 }
 
-void CupPanel::slideInAfter(float wait) { run(after(wait, slideIn(0.3f, inView))); }
+void ThumbPanel::addDoneButton(std::function<void()> whenDone) {
+    doneButton = addSprite("SaladView_Done.png", {131, 839}, {.z = behindThumbs});
+    onDone = std::move(whenDone);
+}
 
-void CupPanel::offer(const std::vector<std::string>& pictures) {
+void ThumbPanel::slideInAfter(float wait) { run(after(wait, slideIn(0.3f, {0, -80}))); }
+
+void ThumbPanel::slideOutAfter(float wait) { run(after(wait, slideIn(0.3f, {-1500, -80}))); }
+
+void ThumbPanel::offer(const std::vector<std::string>& pictures) {
     offered = pictures.size();
     for (std::size_t i = 0; i < offered; ++i) {
         panelThumbs.at(i)->setPicture(pictures[i]);
@@ -38,39 +42,40 @@ void CupPanel::offer(const std::vector<std::string>& pictures) {
     upDownClick();
 }
 
-void CupPanel::tap(Vec2 touch) {
+void ThumbPanel::tap(Vec2 touch) {
     const Vec2 point = touch - position();
     if (const int step = arrows.stepAt(point); step != 0 && !panelSprite->isBusy()) {
         playEffect("Button_Click.mp3");
-        panelSprite->run(delay(0.3f));
+        panelSprite->run(delay(secondsPerTurn));
         panelPage += step;
-        scheduleOnce(&CupPanel::upDownClick, 0);
-    } else if (doneButton->contains(point)) {
+        scheduleOnce(&ThumbPanel::upDownClick, 0);
+    } else if (doneButton && doneButton->contains(point)) {
         playEffect("Button_Click.mp3");
-        run(after(0.3f, slideIn(0.3f, dismissed)));
+        slideOutAfter(0.3f);
         onDone();
     }
     for (int number = 1; Sprite * thumb : panelThumbs) {
         if (thumb->contains(point)) {
-            playEffect("Button_Click.mp3");
-            thumb->run(rock(0.1f, 5));
-            onChosen(number);
+            onChosen(*thumb, number);
         }
         ++number;
     }
 }
 
-void CupPanel::upDownClick() {
+void ThumbPanel::upDownClick() {
     arrows.showPage(panelPage, pageCount);
     for (std::size_t i = 0; i < panelThumbs.size(); ++i) {
         Sprite& thumb = *panelThumbs[i];
-        thumb.stopActions(); // One that was still growing would stay on the wrong page.
-        thumb.setRotation(0);
+        thumb.setPosition(thumbHome[i]);
+        thumb.setVisible(true);
         thumb.setScale(0);
-        if (i < offered && pageOf(i) == panelPage) {
-            thumb.run(easeBackOut(scaleTo(0.3f, 1)));
-        }
+        // One that is still growing from the last turn has to be shrunk, or it would stay on the wrong page.
+        thumb.run(isOnPage(i) ? easeBackOut(scaleTo(secondsPerTurn, 1)) : scaleTo(secondsPerTurn, 0));
     }
+}
+
+bool ThumbPanel::isOnPage(std::size_t thumb) const {
+    return thumb < offered && std::cmp_equal(thumb / thumbsPerPage, panelPage);
 }
 
 } // namespace pavilion

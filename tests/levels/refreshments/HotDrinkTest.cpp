@@ -191,10 +191,13 @@ TEST_F(HotDrinks, CoffeeOffersTenCreamsThenEightCupsThenNothing) {
 }
 
 TEST_F(HotDrinks, TapsJustAfterDoneStillBringBackTheFirstPageOfCups) {
-    for (const char* hastyTap : {"tap 66 791", "tap 70 345", "tap 135 763"}) {
+    constexpr const char* downArrow = "tap 69 230";
+    for (const std::string_view hastyTap : {"tap 66 791", "tap 70 345", "tap 135 763", downArrow}) {
         SCOPED_TRACE(hastyTap);
         playUntil("coffee", "cream");
-        turnToSecondPage();
+        if (hastyTap != downArrow) {
+            turnToSecondPage();
+        }
         pressDone();
         play(fmt::format("wait 0.1 \n {} \n wait 1.5 \n refuse sound GameComplete", hastyTap));
         EXPECT_TRUE(isShown("co_thumb_1.png"));

@@ -98,6 +98,17 @@ TEST_F(Juice, ASecondPressOnTheSwitchNeverSetsTheStepBack) {
     play("expect sound pour_juice \n tap 317 288 \n wait 1.3 \n expect sound waterDrink");
 }
 
+TEST_F(Juice, HastyPressesLeaveTheMixerInOnePieceAndFullOfJuice) {
+    playUntil("juice", "ice");
+    play("drag 622 200 375 400 \n wait 1.5");
+    EXPECT_FALSE(isShown("juice_6.png"));
+    play("tap 375 213 \n wait 0.05 \n tap 375 213 \n wait 2");
+    EXPECT_EQ(sprite("JMixture.png").position(), (Vec2{396, 362}));
+    EXPECT_EQ(sprite("JMixtureJug_1.png").position(), (Vec2{397, 363}));
+    EXPECT_EQ(sprite("JMixtureJug_top.png").position(), (Vec2{383, 503}));
+    EXPECT_TRUE(isShown("juice_6.png"));
+}
+
 TEST_F(Juice, TheRingPointsAtTheGlassWhichIsServedOnlyOnce) {
     playUntil("juice", "serve");
     EXPECT_EQ(sprite("RoundHint.png").position(), (Vec2{317, 288}));
