@@ -60,7 +60,7 @@ private:
     void takePlateBall(std::size_t index);
     void dropIntoTank(Sprite& ball);
     void raiseNextBall(float delay);
-    void takeOutOfTank(Sprite& ball);
+    void takeOutOfTank(std::size_t index);
     void putBackOnPlate(Sprite& ball);
     void redirToLyr4();
 

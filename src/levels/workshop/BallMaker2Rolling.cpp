@@ -40,10 +40,12 @@ void BallMaker2::touchRollingView(Vec2 touch) {
     }
     playEffect("tool_pick_up.mp3");
     hintAfter(0, dropInHopper);
-    hold(
-        {.item = cutPiece, .target = machine->box(), .wayBack = moveTo(wayBackSeconds, cutPieceHome), .onDrop = [this] {
-             feedMachine();
-         }});
+    hold({
+        .item = cutPiece,
+        .target = machine->box(),
+        .wayBack = moveTo(wayBackSeconds, cutPieceHome),
+        .onDrop = [this] { feedMachine(); },
+    });
 }
 
 void BallMaker2::feedMachine() {

@@ -35,7 +35,7 @@ void BallMaker::touchTankView(Vec2 touch) {
         return;
     }
     if (isTakingOut) {
-        takeOutOfTank(*tankBalls[*ball]);
+        takeOutOfTank(*ball);
     } else {
         takePlateBall(*ball);
     }
@@ -71,13 +71,13 @@ void BallMaker::raiseNextBall(float delay) {
     hintAfter(delay + riseSeconds, takeFromTank);
 }
 
-void BallMaker::takeOutOfTank(Sprite& ball) {
+void BallMaker::takeOutOfTank(std::size_t index) {
+    Sprite* ball = tankBalls[index];
     playEffect("ball_take_out.mp3");
     hintAfter(0, returnToPlate);
-    hold(
-        {.item = &ball, .target = tankPlate->box(), .wayBack = moveTo(wayBackSeconds, afloat), .onDrop = [this, &ball] {
-             putBackOnPlate(ball);
-         }});
+    hold({.item = ball, .target = tankPlate->box(), .wayBack = moveTo(wayBackSeconds, afloat), .onDrop = [this, ball] {
+              putBackOnPlate(*ball);
+          }});
 }
 
 void BallMaker::putBackOnPlate(Sprite& ball) {

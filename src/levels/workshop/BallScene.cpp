@@ -1,7 +1,5 @@
 #include "levels/workshop/BallScene.h"
 
-#include <algorithm>
-
 namespace pavilion {
 
 Node* BallScene::addView(const std::string& background, bool active) {

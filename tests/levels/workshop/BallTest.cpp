@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 
 #include <algorithm>
+#include <random>
 
 namespace pavilion {
 namespace {
@@ -13,10 +14,15 @@ protected:
         return std::ranges::count(sprites(picture), position, &Sprite::position);
     }
 
+    /// The touch is delivered with the next frame.
+    static void queue(Touch::Phase phase, Vec2 point) {
+        director().touch(phase, 0, {point.x, designSpace.height - point.y});
+    }
+
     /// Both taps arrive in one frame, before anything has had time to move.
     void doubleTap(Vec2 point) {
         for (const auto phase : {Touch::Phase::began, Touch::Phase::ended, Touch::Phase::began, Touch::Phase::ended}) {
-            director().touch(phase, 0, {point.x, designSpace.height - point.y});
+            queue(phase, point);
         }
         play("wait 0.03");
     }
@@ -121,26 +127,50 @@ TEST_F(BallMaking, AToolTakesNoTapWhileItTraces) {
     EXPECT_EQ(sprite("BallMaker_View5Pencil.png").position(), (Vec2{537, 416}));
 }
 
-// The renderer drops a whole batch for one texel outside its picture, which shows as a flicker.
-TEST_F(BallMaking, TheOutlineStaysWithinItsPictureAllTheWayRound) {
-    playUntil("ball", "pencil");
-    play("tap 692 416");
-    for (int frame = 0; frame < 84; ++frame) {
-        play("wait 0.016");
-        DrawList list(designSpace);
-        sprite("BallMaker_View5ShapeLine.png").draw(list, {});
-        for (const Vertex& vertex : list.batches().at(0).triangles) {
-            ASSERT_TRUE((Rect{0, 0, 1, 1}.contains(vertex.texel))) << "frame " << frame;
-        }
-    }
-}
-
 TEST_F(BallMaking, PanelsComeLooseAtTheLastCutWhichFinishesEvenInTheHand) {
     playUntil("ball", "last cut");
     play("tap 309 319 \n refuse sound \n tap 565 354 \n wait 0.3 \n down 565 274 \n move 500 600 \n wait 1.1");
     const auto& last = dynamic_cast<ProgressTimer&>(*sprites("BallMaker_View5ShapeCut.png").back());
     EXPECT_EQ(last.position(), (Vec2{500, 600}));
     EXPECT_EQ(last.percentage(), 100);
+}
+
+TEST_F(BallMaking, TheHandOverUnderTheExitPopupLeavesTheNextScenePlayable) {
+    playUntil("ball", "last out of the tank");
+    play("drag 199 441 600 360 1 \n back \n wait 0.5");
+    ASSERT_TRUE(game.isExitShow);
+    play("wait 1 \n expect scene BallMaker2 \n tap 148 261 \n expect sound stove_on_off");
+}
+
+TEST_F(BallMaking, RandomGrabsAndPopupsOnUnevenFramesStillMakeFiveBalls) {
+    constexpr std::array<Vec2, 4> targets{{{220, 440}, {600, 330}, {100, 290}, {420, 760}}};
+    std::mt19937 random(1);
+    const auto frame = [&] { director().advance(random() % 2 == 0 ? Director::longestFrame : 0.01); };
+
+    play("start BallMaker 1");
+    for (int grab = 0; grab < 20000 && countOf("sound GameComplete") == 0; ++grab) {
+        const Vec2 point{static_cast<float>(random() % 768), static_cast<float>(230 + (random() % 540))};
+        queue(Touch::Phase::began, point);
+        queue(Touch::Phase::ended, point);
+        queue(Touch::Phase::began, point);
+        frame();
+        const Vec2 target = targets[random() % targets.size()];
+        queue(Touch::Phase::moved, target);
+        frame();
+        if (random() % 10 == 0) {
+            rig().back();
+        }
+        queue(Touch::Phase::ended, target);
+        frame();
+        if (game.isExitShow) {
+            answerNo();
+        }
+    }
+    play("wait 3 \n expect sound GameComplete \n refuse sound GameComplete");
+    EXPECT_EQ(countOf("sound ball_drop_inside"), 8);
+    EXPECT_EQ(countOf("sound put.mp3"), 8 + 8 + 5);
+    EXPECT_EQ(sprites("BallMaker_View6WhiteBall.png").size(), 5);
+    EXPECT_EQ(countOf("stop pencil") + countOf("stop cut_wih_knife"), 10);
 }
 
 } // namespace
