@@ -32,10 +32,18 @@ constexpr std::array packSpots = std::to_array<Vec2>(
 
 constexpr std::size_t trimDotsNeeded = 35;
 constexpr Vec2 paintOffset{-70, 90};
+constexpr int mostStampsInAMove = 160;
 
-/// One unit apart, from the finger back towards where it was.
-Vec2 stampSpot(Vec2 touch, Vec2 previous, int stamp) {
-    return lerp(touch, previous, static_cast<float>(stamp) / (previous - touch).length());
+/// One unit apart, from the finger back towards where it was. A long swipe skips some: they overlap so much that it
+/// looks the same, and drawing them all would stall the frame.
+std::vector<Vec2> stampSpots(Vec2 touch, Vec2 previous, int stamps) {
+    const float distance = (previous - touch).length();
+    const int stride = 1 + stamps / mostStampsInAMove;
+    std::vector<Vec2> spots;
+    for (int stamp = 0; stamp < stamps; stamp += stride) {
+        spots.push_back(lerp(touch, previous, static_cast<float>(stamp) / distance));
+    }
+    return spots;
 }
 
 /// Any move at all leaves a stamp.
@@ -110,9 +118,8 @@ void BeardView::paintPack(Vec2 touch) {
 
 void BeardView::uncoverPack(Vec2 touch) {
     auto pen = eraseLayer->open();
-    const int stamps = stampsAlong(touch - previousTouch());
-    for (int stamp = 0; stamp < stamps; ++stamp) {
-        paintStamp.setPosition(stampSpot(touch, previousTouch(), stamp) + paintOffset);
+    for (const Vec2 spot : stampSpots(touch, previousTouch(), stampsAlong(touch - previousTouch()))) {
+        paintStamp.setPosition(spot + paintOffset);
         paintStamp.setRotation(static_cast<float>(randomInt(0, 359)));
         pen.draw(paintStamp);
     }
@@ -120,8 +127,8 @@ void BeardView::uncoverPack(Vec2 touch) {
 
 void BeardView::erase(Vec2 touch, int stamps) {
     auto pen = eraseLayer->open();
-    for (int stamp = 0; stamp < stamps; ++stamp) {
-        eraser.setPosition(stampSpot(touch, previousTouch(), stamp));
+    for (const Vec2 spot : stampSpots(touch, previousTouch(), stamps)) {
+        eraser.setPosition(spot);
         pen.draw(eraser);
     }
 }

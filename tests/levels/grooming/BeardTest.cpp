@@ -36,11 +36,11 @@ protected:
     void turnPage() { play("tap 708 723 \n wait 0.6"); }
 
     /// Takes the tool to and fro over the face, once from top to bottom, its working end `reach` from the finger.
-    void scribble(int number, Vec2 reach, float top, int framesPerStroke) {
+    void scribble(int number, Vec2 reach, int top, int framesPerStroke) {
         rig().down(tool(number).position());
         float side = 125;
-        for (float y = top; y > 430; y -= 25, side = -side) {
-            rig().move(Vec2{370 + side, y} - reach, framesPerStroke);
+        for (int y = top; y > 430; y -= 25, side = -side) {
+            rig().move(Vec2{370 + side, static_cast<float>(y)} - reach, framesPerStroke);
         }
         play("up \n wait 0.6");
     }
@@ -95,8 +95,8 @@ TEST_F(Beard, TheTrimmerTakesTheBeardOffAlongItsStrokeAndNowhereElse) {
     const Color bearded = rig().colorAt(beside);
     ASSERT_NE(rig().colorAt(onStroke), trimmed);
 
-    // Picking the trimmer up again must not bring the beard back.
-    play("down 105 230 \n move 290 400 \n move 290 640 \n up \n wait 0.4 \n tap 105 230 \n wait 0.4");
+    // The whole canvas in one move. Picking the trimmer up again must not bring the beard back.
+    play("down 105 230 \n move 290 0 \n move 290 1024 \n up \n wait 0.4 \n tap 105 230 \n wait 0.4");
     EXPECT_EQ(rig().colorAt(onStroke), trimmed);
     EXPECT_EQ(rig().colorAt(beside), bearded);
     EXPECT_FALSE(isReady(tool(2)));
