@@ -25,6 +25,8 @@ constexpr std::array<ToolDesign, 8> toolDesigns{{
     {695, "HS_panel_obj_8.png", 10},
 }};
 
+constexpr PluckPlate::Pictures plucking{"HS_Plate.png", "HD_ing4_{}.png", "HS_Use5_{}.png", "LS_UseTool3_2.png"};
+
 constexpr std::array<Vec2, 3> germSpots{{{462, 802}, {316, 711}, {657, 584}}};
 constexpr std::array<Vec2, 3> thornSpots{{{495, 315}, {558, 557}, {354, 635}}};
 constexpr std::array<Vec2, 2> grazeSpots{{{380, 793}, {502, 632}}};
@@ -48,7 +50,7 @@ void HandSurgry::CreateObject() {
     handSprite = addSprite("HS_Hand.png", {510, 494});
     addPanel();
     addHurts();
-    pluckPlate = add(std::make_unique<PluckPlate>("HS_Plate.png", "HD_ing4_{}.png"), 1);
+    pluckPlate = add(std::make_unique<PluckPlate>(plucking), 1);
     sensorDot = addSensorDot();
     step8Cover = addSprite("HS_Use8_1.png", {464, 323}, {.z = 5, .opacity = 0});
 }

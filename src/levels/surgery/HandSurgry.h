@@ -54,8 +54,8 @@ private:
     void stepUnlock(float wait) const;
     void playLater(float wait, const char* effect) const;
 
-    Tool selectedTool =
-        Tool::syringe;       ///< Only the tool of the step under way can be picked, so this names the step too.
+    /// Only the tool of the step under way can be picked, so this names the step too.
+    Tool selectedTool = Tool::syringe;
     bool toolActive = false; ///< It follows the finger, and can act.
     std::size_t piecesFaded = 0;
     std::size_t piecesPlucked = 0;

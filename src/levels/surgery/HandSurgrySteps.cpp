@@ -15,7 +15,6 @@ constexpr Rect wristZone{514, 317, 50, 50};
 
 // From a tool's centre to its working end.
 constexpr Vec2 dropperSplash{-30, -70};
-constexpr Vec2 tweezerJaws{-50, 10};
 constexpr Vec2 creamNozzle{70, -50};
 
 constexpr int stitchesNeeded = 4;
@@ -95,19 +94,14 @@ void HandSurgry::sootheBruise() {
 }
 
 void HandSurgry::pluckThorn(Vec2 touch) {
-    sensorDot->setPosition(touch + tweezerJaws);
+    sensorDot->setPosition(touch + PluckPlate::tweezerJaws);
     const auto met = firstMet(pluckPieces, *sensorDot);
     if (!met) {
         return;
     }
-    constexpr float carrySeconds = 0.8f;
-    lockInput(carrySeconds);
-    takeOver(carrySeconds);
-    pluckPieces.at(*met)->setScale(0);
-    playEffect("plucker pick.mp3");
-    tool().setPicture(fmt::format("HS_Use5_{}.png", *met + 1));
-    tool().run(sequence(moveTo(carrySeconds, PluckPlate::dropSpot), changePicture("LS_UseTool3_2.png")));
-    pluckPlate->showPiece(*met, carrySeconds);
+    lockInput(PluckPlate::carrySeconds);
+    takeOver(PluckPlate::carrySeconds);
+    pluckPlate->collect(*pluckPieces.at(*met), *met, tool());
     pluckPlate->slideTo(PluckPlate::workingSpot - Vec2{300, 0}, 0.2f, 1);
     if (++piecesPlucked == pluckPieces.size()) {
         finishStep(handSprite->position(), 1);
@@ -191,8 +185,6 @@ void HandSurgry::stepUnlock(float wait) const {
     toolSprites.at(toolIndex() + 1)->run(after(wait, fadeTo(0.5f, opacityReady)));
 }
 
-void HandSurgry::playLater(float wait, const char* effect) const {
-    bgSprite->run(after(wait, call([effect] { playEffect(effect); })));
-}
+void HandSurgry::playLater(float wait, const char* effect) const { bgSprite->run(after(wait, playing(effect))); }
 
 } // namespace pavilion

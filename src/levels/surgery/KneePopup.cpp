@@ -17,8 +17,7 @@ constexpr TreatmentScene::Design kneeDesign{
     .toolPictures = "Knee_Tool{}.png",
     .inUsePictures = "Knee_UseTool{}.png",
     .hintPictures = "KneeHint{}.png",
-    .pluckingPictures = "Knee_UseTool3_Thorn{}.png",
-    .emptyTweezers = "Knee_UseTool3_2.png",
+    .plucking = {"LS_PluckerPlate.png", "LS_Thorns{}.png", "Knee_UseTool3_Thorn{}.png", "Knee_UseTool3_2.png"},
     .opacityDone = 100,
 };
 
@@ -137,9 +136,9 @@ void KneePopup::brushRashes(Vec2 touch) {
 
 void KneePopup::pluckThorns(Vec2 touch) {
     if (pluck(touch, pluckPieces)) {
-        stepUnlock(pluckSeconds);
+        stepUnlock(PluckPlate::carrySeconds);
         for (Sprite* plate : bonePlates) {
-            plate->run(after(pluckSeconds, fadeIn(0.3f)));
+            plate->run(after(PluckPlate::carrySeconds, fadeIn(0.3f)));
         }
     }
 }

@@ -18,8 +18,7 @@ constexpr TreatmentScene::Design legDesign{
     .toolPictures = "LS_Tool{}.png",
     .inUsePictures = "LS_UseTool{}.png",
     .hintPictures = "LS_Hint{}.png",
-    .pluckingPictures = "LS_UseTool3_Thorn{}.png",
-    .emptyTweezers = "LS_UseTool3_2.png",
+    .plucking = {"LS_PluckerPlate.png", "LS_Thorns{}.png", "LS_UseTool3_Thorn{}.png", "LS_UseTool3_2.png"},
     .opacityDone = 150,
 };
 
@@ -90,7 +89,7 @@ void LegSurgery::inject() {
         return;
     }
     stepBurst({injectionSite.x, injectionSite.y}, 1);
-    tool().run(sequence(moveTo(0.3f, {617, 403}), call([] { playEffect("injection.mp3"); })));
+    tool().run(sequence(moveTo(0.3f, {617, 403}), playing("injection.mp3")));
     tool().run(animate({"LS_UseTool2_2.png", "LS_UseTool2_3.png", "LS_UseTool2_4.png", "LS_UseTool2_5.png"}, 0.3f));
     stepUnlock(1);
     takeOver(1, 1);
@@ -98,7 +97,7 @@ void LegSurgery::inject() {
 
 void LegSurgery::pluckThorns(Vec2 touch) {
     if (pluck(touch, pluckPieces)) {
-        stepUnlock(pluckSeconds);
+        stepUnlock(PluckPlate::carrySeconds);
     }
 }
 

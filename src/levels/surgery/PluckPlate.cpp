@@ -3,15 +3,17 @@
 namespace pavilion {
 namespace {
 
-constexpr std::array<Vec2, 3> pieceSpots{{{71, 54}, {142, 51}, {107, 43}}};
+constexpr std::array<Vec2, 3> copySpots{{{71, 54}, {142, 51}, {107, 43}}};
+/// Where the tweezers stand to let go.
+constexpr Vec2 dropSpot{189, 331};
 
 } // namespace
 
-PluckPlate::PluckPlate(const std::string& picture, const char* piecePictures) : Sprite(picture) {
+PluckPlate::PluckPlate(const Pictures& scenePictures) : Sprite(scenePictures.dish), pictures(scenePictures) {
     setPosition(parkingSpot);
-    for (std::size_t i = 0; i < pieceSpots.size(); ++i) {
-        const std::string piece = fmt::format(fmt::runtime(piecePictures), i + 1);
-        plateCopies.at(i) = addSprite(piece, pieceSpots.at(i), {.visible = false});
+    for (std::size_t i = 0; i < copySpots.size(); ++i) {
+        const std::string thorn = fmt::format(fmt::runtime(pictures.thorns), i + 1);
+        plateCopies.at(i) = addSprite(thorn, copySpots.at(i), {.visible = false});
     }
 }
 
@@ -20,6 +22,12 @@ void PluckPlate::slideTo(Vec2 spot, float seconds, float wait) {
     run(after(wait, moveTo(seconds, spot)));
 }
 
-void PluckPlate::showPiece(std::size_t piece, float wait) const { plateCopies.at(piece)->run(after(wait, show())); }
+void PluckPlate::collect(Node& thorn, std::size_t index, Sprite& tweezers) const {
+    thorn.setScale(0);
+    playEffect("plucker pick.mp3");
+    tweezers.setPicture(fmt::format(fmt::runtime(pictures.fullTweezers), index + 1));
+    tweezers.run(sequence(moveTo(carrySeconds, dropSpot), changePicture(pictures.emptyTweezers)));
+    plateCopies.at(index)->run(after(carrySeconds, show()));
+}
 
 } // namespace pavilion

@@ -9,20 +9,29 @@ namespace pavilion {
 /// The dish that slides in from the left to take what the tweezers pull out.
 class PluckPlate final : public Sprite {
 public:
+    /// A name with {} takes the thorn's number.
+    struct Pictures {
+        const char* dish;
+        const char* thorns;
+        const char* fullTweezers;
+        const char* emptyTweezers;
+    };
+
     static constexpr Vec2 workingSpot{103, 344};
     static constexpr Vec2 parkingSpot = workingSpot - Vec2{500, 0};
-    /// Where the tweezers stand to let go over it.
-    static constexpr Vec2 dropSpot{189, 331};
+    /// From the tweezers' centre.
+    static constexpr Vec2 tweezerJaws{-50, 10};
+    static constexpr float carrySeconds = 0.8f;
 
-    /// `piecePictures` names its three pieces, which start hidden: "LS_Thorns{}.png".
-    PluckPlate(const std::string& picture, const char* piecePictures);
+    explicit PluckPlate(const Pictures& scenePictures);
 
     /// Ends whatever move it was making.
     void slideTo(Vec2 spot, float seconds, float wait = 0);
-    /// Pieces count from 0.
-    void showPiece(std::size_t piece, float wait) const;
+    /// The tweezers pull out a thorn and carry it here. `index` counts the thorns from 0.
+    void collect(Node& thorn, std::size_t index, Sprite& tweezers) const;
 
 private:
+    Pictures pictures;
     std::array<Sprite*, 3> plateCopies{};
 };
 

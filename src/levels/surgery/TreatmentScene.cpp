@@ -1,5 +1,6 @@
 #include "levels/surgery/TreatmentScene.h"
 
+#include "levels/common/LevelMotions.h"
 #include "levels/common/RubDown.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace pavilion {
 namespace {
 
 constexpr int toolsPerPage = 3;
-constexpr Vec2 tweezerJaws{-50, 10};
 constexpr Vec2 tubeNozzle{-50, -40};
 
 std::string numbered(const char* pictures, std::integral auto number) {
@@ -32,7 +32,7 @@ TreatmentScene::TreatmentScene(const Design& sceneDesign) : design(sceneDesign) 
     }
     toolSprites.front()->setOpacity(opacityReady);
 
-    pluckPlate = add(std::make_unique<PluckPlate>("LS_PluckerPlate.png", "LS_Thorns{}.png"), 4);
+    pluckPlate = add(std::make_unique<PluckPlate>(design.plucking), 4);
     sensorDot = addSensorDot();
     hintSprite = addSprite(numbered(design.hintPictures, 1), {83, 408}, {.scale = 0});
 }
@@ -144,24 +144,16 @@ bool TreatmentScene::rubAway(Sprite& target, float burstDelay) {
 }
 
 bool TreatmentScene::pluck(Vec2 touch, const Sprites& thorns) {
-    sensorDot->setPosition(touch + tweezerJaws);
+    sensorDot->setPosition(touch + PluckPlate::tweezerJaws);
     for (std::size_t i = 0; i < thorns.size(); ++i) {
         if (thorns[i]->meets(*sensorDot)) {
-            carryToPlate(*thorns[i], i);
+            pluckPlate->collect(*thorns[i], i, tool());
+            stepBurst(pluckPlate->position(), PluckPlate::carrySeconds);
+            pluckPlate->slideTo(PluckPlate::parkingSpot, 0.2f, 1);
+            takeOver(PluckPlate::carrySeconds, 1.2f);
         }
     }
     return areGone(thorns);
-}
-
-void TreatmentScene::carryToPlate(Sprite& thorn, std::size_t index) {
-    thorn.setScale(0);
-    playEffect("plucker pick.mp3");
-    tool().setPicture(numbered(design.pluckingPictures, index + 1));
-    tool().run(sequence(moveTo(pluckSeconds, PluckPlate::dropSpot), changePicture(design.emptyTweezers)));
-    pluckPlate->showPiece(index, pluckSeconds);
-    pluckPlate->slideTo(PluckPlate::parkingSpot, 0.2f, 1);
-    stepBurst(pluckPlate->position(), pluckSeconds);
-    takeOver(pluckSeconds, 1.2f);
 }
 
 bool TreatmentScene::anoint(Vec2 touch, const Sprites& spots, std::span<const Stroke> strokes, float burstDelay) {
@@ -171,7 +163,7 @@ bool TreatmentScene::anoint(Vec2 touch, const Sprites& spots, std::span<const St
     }
     Sprite& spot = *spots[*bare];
     spot.setOpacity(1);
-    spot.run(sequence(delay(0.3f), call([] { playEffect("tubepaste.mp3"); }), fadeIn(1.6f)));
+    spot.run(sequence(delay(0.3f), playing("tubepaste.mp3"), fadeIn(1.6f)));
     stepBurst(spot.position(), burstDelay);
     const auto [top, bottom] = strokes[*bare];
     tool().run(sequence(moveTo(0.3f, top), repeat(2, sequence(moveTo(0.4f, bottom), moveTo(0.4f, top)))));

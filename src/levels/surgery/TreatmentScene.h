@@ -26,8 +26,7 @@ public:
         const char* toolPictures;
         const char* inUsePictures;
         const char* hintPictures;
-        const char* pluckingPictures; ///< The tweezers holding each thorn.
-        const char* emptyTweezers;
+        PluckPlate::Pictures plucking;
         int opacityDone;
     };
 
@@ -42,7 +41,6 @@ protected:
 
     static constexpr int opacityLocked = 100;
     static constexpr int toolZ = 5;
-    static constexpr float pluckSeconds = 0.8f;
     static constexpr float ointmentSeconds = 2;
 
     explicit TreatmentScene(const Design& design);
@@ -98,7 +96,6 @@ private:
 
     void turnPage(Vec2 touch);
     void showNextPrev();
-    void carryToPlate(Sprite& thorn, std::size_t index);
 
     const Design& design;
     PageArrows arrows;
