@@ -40,6 +40,8 @@ LightView::LightView() {
 }
 
 void LightView::CreateObject() {
+    beams = addSprite("LR_Beams.png", canvasCentre, {.scale = 2, .visible = false});
+    beams->setBlendFunc({BlendFactor::one, BlendFactor::one}); // Added light brightens; laid over, it would be fog.
     addSprite("LR_Stand.png", {387, 496});
     addSprite("LR_OnOffBoard.png", {399, 86});
     lightSwitch = addSprite("LR_Switch.png", switchDown);
@@ -106,7 +108,7 @@ void LightView::onTouchEnded(Vec2 /*touch*/) {
 void LightView::switchOn() {
     playEffect("on_off_switch_light.mp3");
     throwSwitch(switchUp, opacityUsed);
-    setLamps("LR_LightOn.png");
+    setLit(true);
     if (!isLightTested) {
         isLightTested = true;
         firstSwitchArrow->dismiss();
@@ -127,9 +129,10 @@ void LightView::throwSwitch(Vec2 position, int opacity) {
     lightSwitch->run(easeElasticOut(moveTo(0.5f, position), 0.5f));
 }
 
-void LightView::setLamps(const std::string& picture) {
+void LightView::setLit(bool isLit) {
+    beams->setVisible(isLit);
     for (const Lamp& lamp : lamps) {
-        lamp.sprite->setPicture(picture);
+        lamp.sprite->setPicture(isLit ? "LR_LightOn.png" : "LR_Light.png");
     }
 }
 
@@ -137,7 +140,7 @@ void LightView::LightsOff() {
     fuseBoxArrow->run(after(0.5f, show()));
     fuseBox->setOpacity(opacityReady);
     smoke->restart();
-    setLamps("LR_Light.png");
+    setLit(false);
 }
 
 void LightView::offerSwitchAgain() {
@@ -156,7 +159,7 @@ void LightView::SparkAction() {
 void LightView::CrackLight() {
     isLightCracked = true;
     throwSwitch(switchDown, opacityUsed);
-    setLamps("LR_Light.png");
+    setLit(false);
     for (const WeakLamp& weak : weakLamps) {
         const auto& [sprite, arrow] = lamps[weak.number - 1];
         sprite->setPicture("LR_Light_Broken.png");

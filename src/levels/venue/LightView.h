@@ -47,7 +47,7 @@ private:
     void addLamps();
     void switchOn();
     void throwSwitch(Vec2 position, int opacity);
-    void setLamps(const std::string& picture);
+    void setLit(bool isLit);
     void LightsOff();
     void offerSwitchAgain();
     void SparkAction();
@@ -67,6 +67,7 @@ private:
     void dropSpark(Wire& wire);
     void closeFuseBox();
 
+    Sprite* beams = nullptr;
     Sprite* lightSwitch = nullptr;
     ParticleSystem* smoke = nullptr;
     Sprite* fuseBox = nullptr;
