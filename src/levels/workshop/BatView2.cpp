@@ -14,6 +14,11 @@ constexpr Vec2 placedPlankSpot{384, 218};
 constexpr Vec2 outlineSpot{379, 217};
 constexpr Vec2 revealSpot{379, 220};
 
+/// A coat is spread from the right, as the tools go, and leaves the table with its shape.
+ProgressTimer* addCoat(Node& shape, const std::string& picture) {
+    return shape.add(std::make_unique<ProgressTimer>(picture, ProgressTimer::Sweep::fromRight), {}, {.anchor = {0, 0}});
+}
+
 } // namespace
 
 BatView2::BatView2() {
@@ -28,17 +33,21 @@ void BatView2::CreateObject() {
     for (int number = 1; const Vec2 spot : stackSpots) {
         topPlank = addSprite(fmt::format("Back_Bat_{}.png", number++), spot);
     }
-    blade = addPiece("BV2_BatCut_1.png", "BV2_BatCut_2.png");
+    blade = addPiece("BV2_BatCut");
     addSprite("BatView2_panel.png", {47, 617});
-    handle = addPiece("BV2_Handle_1.png", "BV2_Handle_2.png");
+    handle = addPiece("BV2_Handle");
     blade.finished = addSprite("BV2_BatCut_5.png", {-632, 212}, {.scale = 0.8f});
     handle.finished = addSprite("BV2_Handle_5.png", {1295, 214}, {.scale = 0.8f});
     addTools();
 }
 
-BatView2::Piece BatView2::addPiece(const std::string& outline, const std::string& reveal) {
-    return {.outline = addSprite(outline, outlineSpot, {.opacity = 0}),
-            .reveal = add(std::make_unique<ProgressTimer>(reveal, ProgressTimer::Sweep::radial), revealSpot, {})};
+BatView2::Piece BatView2::addPiece(const std::string& name) {
+    Sprite* outline = addSprite(name + "_1.png", outlineSpot, {.opacity = 0});
+    auto* reveal = add(std::make_unique<ProgressTimer>(name + "_2.png", ProgressTimer::Sweep::radial), revealSpot, {});
+    return {.outline = outline,
+            .reveal = reveal,
+            .glue = addCoat(*reveal, name + "_Glue.png"),
+            .varnish = addCoat(*reveal, name + "_Varnish.png")};
 }
 
 void BatView2::addTools() {

@@ -28,11 +28,13 @@ private:
     struct Piece {
         Sprite* outline = nullptr;       ///< Its plank on the table. Seen or not, this is where the tools are dropped.
         ProgressTimer* reveal = nullptr; ///< Its shape, which the pencil draws.
+        ProgressTimer* glue = nullptr;
+        ProgressTimer* varnish = nullptr;
         Sprite* finished = nullptr;
     };
 
     void CreateObject();
-    Piece addPiece(const std::string& outline, const std::string& reveal);
+    Piece addPiece(const std::string& name);
     void addTools();
 
     void onTouchBegan(Vec2 touch) override;

@@ -101,6 +101,7 @@ void BatView2::spreadGlue() {
         glueSoundId = loopEffect("3_glue_drop.mp3");
     }
     glueDrop->setOpacity(255);
+    piece().glue->run(after(1, sequence(progressTo(0, isHandlePass ? 30 : 14), progressTo(1, 94))));
     glue.sprite->run(sequence(rotateTo(0, -90), isHandlePass ? handleGluePath() : bladeGluePath(), rotateTo(0, 0),
                               glue.putAway(), stopDripping, brush.makeReady()));
 }
@@ -120,6 +121,7 @@ void BatView2::brushBlade() {
     });
 
     isHandlePass = true;
+    blade.varnish->run(after(0.4f, progressTo(5.4f, 100)));
     brush.sprite->run(sequence(bladeBrushPath(), brush.putAway(), clearTable));
     scheduleOnce(&BatView2::pointAtStack, 8);
 }
@@ -128,6 +130,7 @@ void BatView2::brushHandle() {
     const Action clearTable = call([this] { handle.reveal->run(moveTo(1, {1549, 220})); });
     constexpr float tableIsClear = 2.5f;
 
+    handle.varnish->run(after(0.4f, progressTo(0.7f, 100)));
     brush.sprite->run(sequence(handleBrushPath(), brush.putAway(), clearTable, mallet.makeReady()));
     blade.finished->run(after(tableIsClear, moveTo(0.5f, {232, 212})));
     handle.finished->run(after(tableIsClear, moveTo(0.5f, {595, 214})));
