@@ -35,24 +35,12 @@ const std::array<ChairCleaning::ToolDesign, 3> designs{{
      .stainSpots = {{452, 740}, {453, 499}}},
 }};
 
+// clang-format off
 constexpr std::array<Vec2, 16> litterHomes{{
-    {545, 341},
-    {600, 747},
-    {675, 331},
-    {455, 178},
-    {300, 202},
-    {414, 586},
-    {253, 341},
-    {184, 506}, //
-    {153, 203},
-    {116, 334},
-    {80, 842},
-    {106, 629},
-    {89, 179},
-    {267, 578},
-    {546, 588},
-    {348, 159},
+    {545, 341}, {600, 747}, {675, 331}, {455, 178}, {300, 202}, {414, 586}, {253, 341}, {184, 506},
+    {153, 203}, {116, 334}, {80, 842}, {106, 629}, {89, 179}, {267, 578}, {546, 588}, {348, 159},
 }};
+// clang-format on
 /// Left out of the game: it would lie under the back button.
 constexpr std::size_t hiddenLitter = 10;
 

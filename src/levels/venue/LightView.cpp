@@ -40,7 +40,7 @@ LightView::LightView() {
 }
 
 void LightView::CreateObject() {
-    beams = addSprite("LR_Beams.png", canvasCentre, {.scale = 2, .visible = false});
+    beams = addSprite("LR_Beams.png", canvasCentre, {.scale = 4, .visible = false});
     beams->setBlendFunc({BlendFactor::one, BlendFactor::one}); // Added light brightens; laid over, it would be fog.
     addSprite("LR_Stand.png", {387, 496});
     addSprite("LR_OnOffBoard.png", {399, 86});

@@ -63,6 +63,7 @@ private:
     void touchFuseBox(Vec2 touch);
     void dropDriver();
     void unscrew(const Bolt& bolt);
+    void offerCover();
     void takeCoverOff();
     void dropSpark(Wire& wire);
     void closeFuseBox();

@@ -51,7 +51,7 @@ Action turning(fmt::format_string<int&> pattern, int count) {
 
 void LightView::CreateLayer() {
     fuseBoxPopup = addLayer({.z = 10, .scale = 0});
-    fuseBoxPopup->addSprite("Popup_Bg.png", canvasCentre);
+    fuseBoxPopup->addSprite("Popup_Bg.png", canvasCentre, {.scale = 2});
     fuseBoxPopup->addSprite("LR_InnerBox.png", boxCentre);
     addWires();
     innerCover = fuseBoxPopup->addSprite("LR_InnerCover.png", boxCentre, {.opacity = opacityUsed});
@@ -119,8 +119,12 @@ void LightView::dropDriver() {
     unscrew(*bolt);
     if (++boltCount < bolts.size()) {
         screwdriver->run(after(2, fadeIn(0)));
-        return;
+    } else {
+        offerCover();
     }
+}
+
+void LightView::offerCover() {
     coverArrow->run(after(3, show()));
     screwdriver->run(after(2.1f, easeBackIn(moveTo(1, {1567, 556}))));
     innerCover->run(after(2.1f, fadeIn(0.2f)));

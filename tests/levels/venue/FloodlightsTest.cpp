@@ -17,6 +17,7 @@ TEST_F(Floodlights, EachStepShowsItsArrowsAndTheSwitchWaitsItsTurn) {
         SCOPED_TRACE(step);
         playUntil("floodlights", step);
         EXPECT_EQ(arrowsShown(), arrows);
+        EXPECT_FALSE(isShown("LR_Beams.png"));
         play("tap 387 85 \n refuse sound");
     }
 }
@@ -69,6 +70,7 @@ TEST_F(Floodlights, ImpatientTapsLeaveNothingHeldAndNoStrayArrow) {
     play("drag 250 296 668 569 \n tap 387 56 \n tap 387 85 \n wait 1");
     EXPECT_EQ(arrowsShown(), 0);
     EXPECT_EQ(countOf("sound GameComplete.mp3"), 1);
+    EXPECT_TRUE(isShown("LR_Beams.png"));
     EXPECT_TRUE(sprite("SettingBack.png").isBusy());
 }
 
