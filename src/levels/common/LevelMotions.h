@@ -12,6 +12,8 @@ Action blinking(float secondsOpen, float secondsShut);
 Action fadeAway(float seconds);
 /// A thumbnail's full turn as it grows in or shrinks out.
 Action spinToScale(float seconds, Scale scale);
+/// From point to point, in the same time for each.
+Action through(float secondsEach, const std::vector<Vec2>& points);
 /// A sound effect, as a step of a sequence.
 Action playing(std::string effect);
 

@@ -1,5 +1,7 @@
 #include "levels/workshop/BatView1.h"
 
+#include "levels/common/LevelMotions.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,7 +12,7 @@ struct BatView1::TreeDesign {
     Vec2 topSpot;
     Vec2 arrowSpot;
     Rect cutZone;
-    std::array<Vec2, 5> sawStrokes;
+    std::vector<Vec2> sawStrokes;
     Vec2 fallenSpot;
     Vec2 logSpot;
     Vec2 logArrowSpot;
@@ -23,12 +25,12 @@ namespace {
 constexpr int opacityCut = 240;
 constexpr Vec2 bottomCentre{0.5f, 0};
 
-constexpr BatView1::TreeDesign leftTree{
+const BatView1::TreeDesign leftTree{
     .baseSpot = {288, 311},
     .topSpot = {287, 310},
     .arrowSpot = {304, 520},
     .cutZone = {259, 449, 95, 50},
-    .sawStrokes = {{{277, 440}, {246, 442}, {295, 446}, {232, 452}, {279, 463}}},
+    .sawStrokes = {{277, 440}, {246, 442}, {295, 446}, {232, 452}, {279, 463}},
     .fallenSpot = {298, 317},
     .logSpot = {240, 364},
     .logArrowSpot = {195, 410},
@@ -36,12 +38,12 @@ constexpr BatView1::TreeDesign leftTree{
     .loadedLogSpot = {759, 344},
 };
 
-constexpr BatView1::TreeDesign rightTree{
+const BatView1::TreeDesign rightTree{
     .baseSpot = {624, 314},
     .topSpot = {624, 314},
     .arrowSpot = {640, 527},
     .cutZone = {597, 454, 95, 50},
-    .sawStrokes = {{{618, 451}, {580, 445}, {628, 454}, {580, 459}, {635, 467}}},
+    .sawStrokes = {{618, 451}, {580, 445}, {628, 454}, {580, 459}, {635, 467}},
     .fallenSpot = {498, 317},
     .logSpot = {243, 294},
     .logArrowSpot = {399, 390},
@@ -108,7 +110,7 @@ void BatView1::addArrows() {
 }
 
 void BatView1::onTouchBegan(Vec2 touch) {
-    if (isReadyAt(*saw, touch)) {
+    if (cutCount < std::ssize(trees) && isReadyAt(*saw, touch)) {
         takeSaw();
     }
     const auto* tree = std::ranges::find_if(trees, [touch](const Tree& tree) { return isReadyAt(*tree.log, touch); });
@@ -143,11 +145,10 @@ void BatView1::onTouchEnded(Vec2 /*touch*/) {
 void BatView1::takeSaw() {
     playEffect("tool_pick_up.mp3");
     isSawHeld = true;
+    saw->stopActions(); // Its way back after a miss would pull it out of the hand.
     saw->setZOrder(4);
     sawArrow->setVisible(false);
-    if (const Tree& next = trees.back().isStanding() ? trees.back() : trees.front(); next.isStanding()) {
-        next.arrow->setVisible(true);
-    }
+    (trees.back().isStanding() ? trees.back() : trees.front()).arrow->setVisible(true);
 }
 
 void BatView1::dropSaw() {
@@ -169,15 +170,11 @@ void BatView1::fell(const Tree& tree) {
     tree.arrow->setVisible(false);
     tree.base->setOpacity(opacityCut);
 
-    std::vector<Action> strokes;
-    for (const Vec2 end : tree.design->sawStrokes) {
-        strokes.push_back(moveTo(0.5f, end));
-    }
     saw->setZOrder(0);
     saw->setOpacity(opacityUsed);
-    saw->run(sequence(sequence(strokes), moveTo(0.5f, usedSawSpot), fadeIn(0.5f)));
+    saw->run(sequence(through(0.5f, tree.design->sawStrokes), moveTo(0.5f, usedSawSpot), fadeIn(0.5f)));
 
-    tree.top->run(sequence(delay(3), call([] { playEffect("tree_fall.mp3"); }), rotateTo(0.3f, -90), delay(0.2f),
+    tree.top->run(sequence(delay(3), playing("tree_fall.mp3"), rotateTo(0.3f, -90), delay(0.2f),
                            moveTo(0.2f, tree.design->fallenSpot), fadeOut(0.1f)));
     tree.log->run(after(3.2f, fadeTo(0.2f, opacityUsed)));
 }
@@ -186,7 +183,7 @@ void BatView1::callTruck() {
     constexpr float setsOff = 3.6f;
     constexpr float drive = 2;
 
-    saw->run(sequence(delay(setsOff), call([] { playEffect("tractor.mp3"); }), fadeOut(0.2f)));
+    saw->run(sequence(delay(setsOff), playing("tractor.mp3"), fadeOut(0.2f)));
     for (std::size_t i = 0; i < truckLayers.size(); ++i) {
         truckLayers[i]->run(after(setsOff, moveTo(drive, truckDesign[i].arrival)));
     }
@@ -202,6 +199,7 @@ void BatView1::callTruck() {
 void BatView1::takeLog(const Tree& tree) {
     playEffect("tool_pick_up.mp3");
     heldLog = &tree;
+    tree.log->stopActions();
     bedArrow->run(after(0.5f, show()));
 }
 

@@ -92,6 +92,7 @@ void BatView2::onTouchEnded(Vec2 /*touch*/) {
 void BatView2::takePlank() {
     playEffect("tool_pick_up.mp3");
     isPlankHeld = true;
+    topPlank->stopActions();
     stackArrow->setVisible(false);
     tableArrow->setVisible(true);
 }

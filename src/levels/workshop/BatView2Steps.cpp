@@ -1,18 +1,11 @@
 #include "levels/workshop/BatView2.h"
 
+#include "levels/common/LevelMotions.h"
+
 // What each tool does once it is dropped on the wood. The paths are those of the tools' centres.
 
 namespace pavilion {
 namespace {
-
-/// From point to point, in the same time for each.
-Action through(float secondsEach, std::initializer_list<Vec2> points) {
-    std::vector<Action> moves;
-    for (const Vec2 point : points) {
-        moves.push_back(moveTo(secondsEach, point));
-    }
-    return sequence(std::move(moves));
-}
 
 Action turn(float degrees) { return rotateTo(0.1f, degrees); }
 
@@ -67,6 +60,9 @@ Action handleGluePath() { return through(1, {{488, 299}, {291, 302}}); }
 Action handleBrushPath() { return through(0.5f, {{446, 284}, {263, 287}}); }
 Action malletPath() { return through(0.5f, {{601, 299}, {563, 289}, {595, 282}}); }
 
+/// The line grows under the nozzle on its second move, between two percentages of the shape's length.
+Action glueLine(float from, float to) { return sequence(delay(1), progressTo(0, from), progressTo(1, to)); }
+
 } // namespace
 
 Action BatView2::Tool::makeReady() const {
@@ -101,7 +97,7 @@ void BatView2::spreadGlue() {
         glueSoundId = loopEffect("3_glue_drop.mp3");
     }
     glueDrop->setOpacity(255);
-    piece().glue->run(after(1, sequence(progressTo(0, isHandlePass ? 30 : 14), progressTo(1, 94))));
+    piece().glue->run(isHandlePass ? glueLine(30, 88) : glueLine(16, 96));
     glue.sprite->run(sequence(rotateTo(0, -90), isHandlePass ? handleGluePath() : bladeGluePath(), rotateTo(0, 0),
                               glue.putAway(), stopDripping, brush.makeReady()));
 }

@@ -61,6 +61,22 @@ TEST_F(Bat, ADragInterruptedByTheExitPopupGoesOnWithTheNextTouch) {
     }
 }
 
+TEST_F(Bat, WhatIsCaughtOnItsWayBackStaysInTheHand) {
+    for (const auto& [note, from, to, sound] : {std::tuple{"right tree", "409 274", "630 470", "saw_wood"},
+                                                std::tuple{"logs", "177 369", "640 340", "put_wood"},
+                                                std::tuple{"blade plank", "573 427", "384 230", "put_wood_on"}}) {
+        SCOPED_TRACE(note);
+        playUntil("bat", note);
+        play(fmt::format("tap {0} \n down {0} \n move {1} 5 \n wait 0.5 \n up \n expect sound {2}", from, to, sound));
+    }
+}
+
+TEST_F(Bat, ASawSnatchedAfterTheSecondCutStillMakesWayForTheTruck) {
+    playUntil("bat", "left tree");
+    play("drag 392 264 290 470 \n wait 3.52 \n tap 392 264 \n wait 1 \n expect sound tractor");
+    EXPECT_FALSE(isShown("BV1_woodCutter.png"));
+}
+
 TEST_F(Bat, OnlyTheNextToolCanBeTaken) {
     const std::array<std::pair<const char*, int>, 7> steps{{{"blade plank", 0},
                                                             {"blade pencil", 831},
