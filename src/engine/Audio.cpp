@@ -2,8 +2,6 @@
 
 #include "engine/Journal.h"
 
-#include <algorithm>
-
 namespace engine {
 
 EffectId Audio::start(const std::string& file, bool looping) {
@@ -41,8 +39,6 @@ void Audio::stopAllEffects() {
 void Audio::stopLoops() {
     stopWhere([](const Effect& effect) { return effect.looping; });
 }
-
-bool Audio::isLooping() const { return std::ranges::any_of(playing_, &Effect::looping); }
 
 void Audio::playMusic(const std::string& file) {
     if (speaker_.playMusic(file)) {

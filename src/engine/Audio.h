@@ -24,8 +24,6 @@ public:
     void setMusicVolume(float volume) { speaker_.setMusicVolume(volume); }
     void pauseMusic(bool paused) { speaker_.pauseMusic(paused); }
 
-    [[nodiscard]] bool isLooping() const;
-
 private:
     friend class Director;
 

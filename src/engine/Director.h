@@ -62,7 +62,7 @@ public:
 
     void runScene(const SceneMaker& first);
     /// Fades to black and back. The first request to leave a scene wins: from then on its timers are dropped and
-    /// its loops are silent, while its actions play out.
+    /// its loops are silent, while its actions play out. A scene cannot leave during its own set-up.
     void replaceScene(SceneMaker next, float fadeSeconds);
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
     [[nodiscard]] bool isChangingScene() const { return next_ || fade_; }

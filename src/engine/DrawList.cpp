@@ -32,10 +32,18 @@ void DrawList::addRect(const Brush& brush, Rect part, const Transform& transform
     const BlendFunc blend = solid ? BlendFunc{BlendFactor::one, BlendFactor::zero} : brush.blend;
     const std::array<Vec2, 4> corners{
         {{part.x, part.y}, {part.right(), part.y}, {part.right(), part.top()}, {part.x, part.top()}}};
-    addFan({brush.texture, brush.tint, blend}, corners, transform);
+    append({brush.texture, brush.tint, blend}, corners, transform);
 }
 
 void DrawList::addFan(const Brush& brush, std::span<const Vec2> corners, const Transform& transform) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+    if (transform.around({left.x, bottom.y, right.x - left.x, top.y - bottom.y}).meets(canvas_)) {
+        append(brush, corners, transform);
+    }
+}
+
+void DrawList::append(const Brush& brush, std::span<const Vec2> corners, const Transform& transform) {
     if (batches_.empty() || batches_.back().texture != brush.texture || batches_.back().blend != brush.blend) {
         batches_.push_back({brush.texture, brush.blend, {}});
     }

@@ -56,6 +56,7 @@ public:
     [[nodiscard]] int shapeCount() const { return shapeCount_; }
 
 private:
+    void append(const Brush& brush, std::span<const Vec2> corners, const Transform& transform);
     [[nodiscard]] bool coversCanvas(const Rect& part, const Transform& transform) const;
 
     Rect canvas_;

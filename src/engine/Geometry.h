@@ -35,7 +35,7 @@ struct Scale {
     float x;
     float y;
 
-    constexpr Scale(float both) : x(both), y(both) {} // NOLINT(google-explicit-constructor)
+    constexpr Scale(float both) : x(both), y(both) {}
     constexpr Scale(float horizontal, float vertical) : x(horizontal), y(vertical) {}
 
     friend constexpr bool operator==(Scale, Scale) = default;

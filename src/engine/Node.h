@@ -47,7 +47,6 @@ public:
     [[nodiscard]] bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     /// What the node turns and scales about, as a share of its size.
-    [[nodiscard]] Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
     /// Children are drawn by z-order, then in the order added; below 0 they go under their parent.
     [[nodiscard]] int zOrder() const { return zOrder_; }

@@ -21,7 +21,6 @@ public:
     void restart();
 
     [[nodiscard]] bool isEmitting() const { return emitting_; }
-    [[nodiscard]] std::size_t particleCount() const { return particles_.size(); }
 
 private:
     struct Mote {

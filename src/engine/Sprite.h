@@ -12,7 +12,6 @@ public:
 
     [[nodiscard]] const std::string& picture() const { return picture_; }
     void setPicture(const std::string& picture);
-    void setFlipX(bool flipped) { flipX_ = flipped; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
 protected:

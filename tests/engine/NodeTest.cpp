@@ -1,3 +1,4 @@
+#include "engine/ProgressTimer.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -69,6 +70,9 @@ TEST_F(Nodes, ANodeMayRemoveItselfInItsOwnCallback) {
 
 TEST_F(Nodes, WhatCannotBeSeenIsNotDrawn) {
     addSprite({-51, 100});
+    scene()
+        .add(std::make_unique<ProgressTimer>("100x50", ProgressTimer::Sweep::radial), {-51, 100}, {})
+        ->setPercentage(60);
     addSprite({100, 100}, {.scale = 0});
     addSprite({100, 100}, {.visible = false}).addSprite("1x1", {});
     EXPECT_EQ(director.draw(), 0);
