@@ -16,9 +16,10 @@ class JavaHost(unittest.TestCase):
         folder = self.enterContext(tempfile.TemporaryDirectory())
         subprocess.run(["javac", "-d", folder, *SOURCES.glob("*.java"), *activity], check=True)
         java = ["java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", folder]
+        recording = Path(folder, "sound.raw")
         result = subprocess.run(
             [*java, "com.fernhollow.PavilionDayOut.TestHost", BUILD / "assets", folder],
-            env={**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"},
+            env={**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": recording},
             capture_output=True,
             text=True,
         )
@@ -26,6 +27,9 @@ class JavaHost(unittest.TestCase):
         self.assertEqual(result.stderr.count("debug [main] startHook\n"), 1)
         self.assertNotIn("warning", (result.stdout + result.stderr).lower())
         self.assertIn("scaleRate", Path(folder, "preferences.plist").read_text())
+        sound = recording.read_bytes()
+        self.assertTrue(any(sound))
+        self.assertFalse(any(sound[-40000:]), "the music plays on after the end")
         return result.stdout.strip()
 
     def test_an_obliging_activity_gets_every_call(self):

@@ -52,8 +52,10 @@ void HostedGame::start(int width, int height, const std::string& assets, const s
         throw std::invalid_argument(fmt::format("a side of the surface must be 1 to {} pixels", largestSide));
     }
     const Size size{static_cast<float>(width), static_cast<float>(height)};
-    owned_ = std::make_unique<Running>(platform::DeviceOptions{platform::Surface::hosted, size, assets, dataFolder});
+    auto fresh =
+        std::make_unique<Running>(platform::DeviceOptions{platform::Surface::hosted, size, assets, dataFolder});
     app_->launchFinished();
+    owned_ = std::move(fresh);
     running_ = owned_.get();
 }
 
@@ -61,6 +63,10 @@ bool HostedGame::frame(double seconds) {
     auto& [devices, director, thread] = onDrawingThread();
     const InFrame inFrame(inFrame_);
     director.advance(seconds);
+    // The host's process outlives the game. And a host may pause from inside a call, before the frame's last sounds.
+    if (director.hasEnded() || director.isPaused()) {
+        pavilion::GameApp::enteredBackground();
+    }
     director.draw();
     devices.display().present();
     return !director.hasEnded();

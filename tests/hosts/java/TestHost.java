@@ -2,6 +2,7 @@ package com.fernhollow.PavilionDayOut;
 
 import static com.fernhollow.PavilionDayOut.NativeGame.*;
 
+import java.io.File;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
@@ -14,7 +15,7 @@ public final class TestHost {
     // Not the canvas's shape, so that the stretch is put to the test.
     private static final int WIDTH = 192, HEIGHT = 320;
 
-    public static void main(String[] folders) {
+    public static void main(String[] folders) throws InterruptedException {
         check(Arrays.equals(contextAttributes(), new int[] {8, 8, 8, 8, 24, 8}), "context attributes");
         startAfterMistakes(folders[0], folders[1]);
 
@@ -29,6 +30,7 @@ public final class TestHost {
         squeezeAndTapMoreApps();
         unlockAndEnterLevelFive();
         leave();
+        recordSomeMore(new File(System.getenv("SDL_DISKAUDIOFILE")));
         System.out.println(String.join(" ", calls));
     }
 
@@ -88,6 +90,13 @@ public final class TestHost {
         pass(1);
         keyReleased(BACK_KEY);
         check(!frame(0.1), "the back key on the menu ends the game");
+    }
+
+    /** Stays alive after the game's end, as an application's process does, for half a second of sound. */
+    private static void recordSomeMore(File recording) throws InterruptedException {
+        for (long enough = recording.length() + 88200; recording.length() < enough;) {
+            Thread.sleep(20);
+        }
     }
 
     private static void pass(double seconds) {
