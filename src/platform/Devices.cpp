@@ -51,6 +51,9 @@ Devices::Library::Library(const DeviceOptions& options) {
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.ownsWindow() ? "0" : "1"); // or nobody reads the quit event
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the tap that wakes the window is a tap too
+    // A game in a window must not switch the whole desktop's compositor off.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, options.surface == Surface::fullscreen ? "1" : "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || drawsUnseen()) {
         SDL_Quit();
         throw StartError("There is no display to open a window on.");

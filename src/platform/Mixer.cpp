@@ -35,8 +35,10 @@ Mixer::~Mixer() {
 }
 
 std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& file, bool looping) {
-    Owned<Mix_Chunk>& effect = effects_[file];
-    if (!effect) {
+    // A file that failed is not tried again: the decoder would complain at every tap.
+    const auto [entry, isNew] = effects_.try_emplace(file);
+    Owned<Mix_Chunk>& effect = entry->second;
+    if (isNew) {
         effect.reset(Mix_LoadWAV((assets_ / file).c_str()));
     }
     if (!effect) {
@@ -64,7 +66,7 @@ void Mixer::releaseEffects() {
                 return false;
             }
         }
-        return true;
+        return entry.second != nullptr;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include "engine/DrawList.h"
+#include "engine/Log.h"
 #include "platform/Picture.h"
 
 #include <SDL_image.h>
@@ -80,8 +81,11 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
 
 void Screen::nameWindow(const std::string& title, const std::string& icon) {
     SDL_SetWindowTitle(window_.get(), title.c_str());
-    const Owned<SDL_Surface> picture(IMG_Load((assets_ / icon).c_str()));
-    SDL_SetWindowIcon(window_.get(), picture.get());
+    if (const Owned<SDL_Surface> picture{IMG_Load((assets_ / icon).c_str())}) {
+        SDL_SetWindowIcon(window_.get(), picture.get());
+    } else {
+        log(Priority::warning, "assets", icon + " is missing or corrupt");
+    }
 }
 
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {

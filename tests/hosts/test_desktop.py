@@ -2,6 +2,8 @@
 
 import os
 import plistlib
+import re
+import shutil
 import subprocess
 import tempfile
 import time
@@ -55,11 +57,11 @@ class Window(DesktopTest):
         command = ["xdotool", *map(str, words)]
         return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=PATIENCE).stdout.strip()
 
-    def until(self, text, *words):
+    def until(self, pattern, *words):
         """Repeats the input until the game answers, since it takes none during a fade."""
         deadline = time.monotonic() + PATIENCE
-        while text not in self.log.read_text():
-            self.assertLess(time.monotonic(), deadline, f"no '{text}' in:\n{self.log.read_text()}")
+        while not re.search(pattern, self.log.read_text()):
+            self.assertLess(time.monotonic(), deadline, f"no '{pattern}' in:\n{self.log.read_text()}")
             if words:
                 self.xdotool(*words)
             time.sleep(0.2)
@@ -77,6 +79,8 @@ class Window(DesktopTest):
         def click(x, y):
             return "mousemove", 200 + x // 2, (1024 - y) // 2, "click", 1
 
+        # The cards slide for the first second, and a click might catch the wrong one.
+        self.until(r"[1-9]\d*\.\d+ host showMore", *click(720, 870))
         self.until("host ApplovinInterstitial", *click(548, 599), "sleep", 0.4, *click(541, 423))
         self.until("scene TrophyDecore", *click(548, 599))
         preferences = plistlib.loads((self.home / ".local/share/pavilion-day-out/preferences.plist").read_bytes())
@@ -85,6 +89,35 @@ class Window(DesktopTest):
         self.until("scene MainScreen", "key", "Escape", *click(204, 108), "sleep", 0.2, "key", "Escape")
         self.until("quit", "key", "Escape")
         self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_hidden_game_sleeps_and_wakes_when_shown(self):
+        game = self.start()
+        self.until("scene StartScreen")
+        window = self.xdotool("search", "--sync", "--name", "Pavilion Day Out")
+        self.xdotool("windowunmap", "--sync", window)
+
+        def wakings():
+            return re.findall(r"ctxt_switches:\s*(\d+)", Path(f"/proc/{game.pid}/status").read_text())
+
+        deadline, before = time.monotonic() + PATIENCE, None
+        while before != (before := wakings()):
+            self.assertLess(time.monotonic(), deadline, "it keeps running")
+            time.sleep(1)
+        self.xdotool("windowmap", "--sync", window)
+        self.until("sound pavilion-day-out.mp3")
+
+    def test_each_bad_file_is_named_once_and_the_game_goes_on(self):
+        assets = shutil.copytree(GAME.parent / "assets", self.home / "assets", copy_function=os.symlink)
+        preferences = self.home / ".local/share/pavilion-day-out/preferences.plist"
+        preferences.parent.mkdir(parents=True)
+        bad = [assets / "AppIcon.png", assets / "MS_Char.png", assets / "bg_music.mp3", preferences]
+        for file in bad:
+            file.unlink(missing_ok=True)
+            file.write_text("rubbish")
+        self.start("--scene", "MainScreen", "--assets", assets)
+        self.until("sound pavilion-day-out.mp3")
+        for file in bad:
+            self.assertEqual(len(re.findall(f"warning .*{file.name}", self.log.read_text())), 1, file.name)
 
     def test_an_installed_game_starts_from_its_prefix(self):
         prefix = self.home / "prefix"
