@@ -24,9 +24,9 @@ class ArtBake(unittest.TestCase):
     def write(self, sheet, body):
         (self.root / f"art/{sheet}.svg").write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{body}</svg>')
 
-    def bake(self, *options):
+    def bake(self, *options, env=None):
         command = [BAKE, "--sources", self.root, "--out", self.root / "out", *options]
-        return subprocess.run(command, capture_output=True, text=True)
+        return subprocess.run(command, env=env, capture_output=True, text=True)
 
     def test_cuts_each_picture_out_where_it_stands(self):
         self.write("sheet", RED + BLUE)
@@ -44,6 +44,17 @@ class ArtBake(unittest.TestCase):
         self.write("sheet", RED)
         self.bake()
         self.assertFalse((self.root / "out/Blue.png").exists())
+
+    def test_what_an_interrupted_bake_was_making_is_made_again(self):
+        self.write("sheet", RED)
+        self.bake()
+        killer = self.root / "rsvg-convert"
+        killer.write_text("#!/bin/sh\nkill -KILL $PPID\n")
+        killer.chmod(0o755)
+        self.write("sheet", RED.replace("#f00", "#0f0"))
+        self.assertLess(self.bake(env={"PATH": self.root}).returncode, 0)
+        self.write("sheet", RED)
+        self.assertIn("Baked 1 of 1", self.bake().stdout)
 
     def test_a_fault_names_its_sheet_and_picture_every_time(self):
         for body, complaint in [

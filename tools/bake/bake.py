@@ -43,6 +43,10 @@ def read_ledger(out):
         return {}
 
 
+def write_ledger(out, ledger):
+    (out / LEDGER).write_text(json.dumps(ledger))
+
+
 def bake(sources, out, faults):
     out.mkdir(parents=True, exist_ok=True)
     found, ledger = gather(sources, faults), read_ledger(out)
@@ -53,18 +57,20 @@ def bake(sources, out, faults):
 
     def make(name):
         asset, fingerprint = found[name]
-        ledger[name] = None
         try:
             asset.make(out / name)
             ledger[name] = fingerprint
-        except BakeError as error:
+        except (BakeError, OSError) as error:
             faults(f"{asset.origin}: {name}", error)
 
     stale = [name for name in found if ledger.get(name) != found[name][1] or not (out / name).exists()]
     stale.sort(key=lambda name: not name.endswith(".mp3"))  # the music takes longest
+    # Struck off first, so that a bake that is interrupted vouches for no file that it may have touched.
+    ledger.update(dict.fromkeys(stale))
+    write_ledger(out, ledger)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(make, stale))
-    (out / LEDGER).write_text(json.dumps(ledger))
+    write_ledger(out, ledger)
     print(f"Baked {len(stale)} of {len(found)} assets")
 
 
