@@ -16,6 +16,6 @@
 
 namespace pavilion {
 
-using namespace engine; // NOLINT(google-build-using-namespace)
+using namespace engine;
 
 } // namespace pavilion
