@@ -9,6 +9,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps a few blocks in its globals, and they would count as leaks once the driver had been unloaded.
 extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) { return 0; }
+// The leak check at exit would crash reading the dynamic thread-local blocks of a driver that has come and gone.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace platform {
