@@ -183,6 +183,7 @@ void TrophyCleaningView::touchEnd() {
     background->run(delay(0.4f));
     tool.sprite->stopActions();
     tool.sprite->run(sequence(moveTo(0.3f, tool.design->slot), changePicture(panelPicture(tool.number))));
+    sensor->setScale(0.5f);
     weldingSparks->setPosition(offScreenPos);
     dustCloud->setPosition(offScreenPos);
 }
