@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 namespace pavilion {
 namespace {
 
@@ -15,6 +17,16 @@ TEST_F(TrophyCleaning, DirtAndDentsGoAfterTheirCountOfRubs) {
     EXPECT_TRUE(isShown("TrophyCleaning_Dent1.png"));
     play("rub 324 179 1");
     EXPECT_FALSE(isShown("TrophyCleaning_Dent1.png"));
+}
+
+TEST_F(TrophyCleaning, ADirtOnceRubbedGetsNoArrowWhenItsToolComesBack) {
+    const auto arrowsShown = [] { return std::ranges::count_if(sprites("commonHint_arrow.png"), &Node::isVisible); };
+    play("start TrophyCleaningView 9 \n down 99 768");
+    EXPECT_EQ(arrowsShown(), 3);
+    play("move 368 320 5 \n rub 368 320 10 \n up");
+    EXPECT_EQ(arrowsShown(), 0);
+    play("wait 0.5 \n down 99 768");
+    EXPECT_EQ(arrowsShown(), 2);
 }
 
 TEST_F(TrophyCleaning, NoToolIsTakenWhileOneGoesHomeNorAFinishedOneAtAll) {
@@ -56,6 +68,11 @@ TEST_F(TrophyDecorating, EveryChoiceFitsEveryCupAndANewCupResetsTheRest) {
     }
     EXPECT_EQ(countOf("sound GameComplete.mp3"), 1);
     EXPECT_EQ(sprite("TC_Trophy_5.png").position(), (Vec2{384, 470})) << "it has a place of its own";
+
+    play("tap 94 729 \n wait 0.6 \n tap 683 118 \n wait 0.5");
+    for (const char* part : {"Handle", "Batch", "Stand"}) {
+        EXPECT_TRUE(isShown(fmt::format("TC_{}5_1.png", part))) << "the same cup again brings its first " << part;
+    }
 }
 
 } // namespace
