@@ -50,6 +50,18 @@ TEST_F(ExitPopup, OpensByButtonOrKeyAndClosesByNoOrYes) {
     EXPECT_FALSE(rectads() || game.isExitShow);
 }
 
+TEST_F(ExitPopup, UnderABannerSqueezeItsButtonsAreWhereTheyAreDrawn) {
+    play("start TrophyDecore 10");
+    preferenceStore().setFloat(preference::scaleRate, 0.8f);
+    preferenceStore().setBool(preference::viewScale, true);
+    // The banner is at the bottom, so the scene keeps its top edge: y 108 is drawn at 1024 - (1024 - 108) * 0.8.
+    play("wait 0.1 \n back \n tap 564 108");
+    EXPECT_TRUE(isShown("exit_yes.png"));
+    play("tap 564 291");
+    EXPECT_FALSE(isShown("exit_yes.png"));
+    play("back \n tap 204 108 \n wait 1 \n refuse scene LevelScreen \n tap 204 291 \n expect scene LevelScreen");
+}
+
 TEST_F(ExitPopup, MoreAppsWaitsASecondAndCanBeCutOff) {
     play("start TrophyDecore 10 \n back \n tap 384 108 \n wait 0.9 \n refuse host \n wait 0.1 \n expect host showMore");
     play("tap 384 108 \n back \n wait 2 \n tap 384 108 \n tap 564 108 \n wait 2 \n refuse host");
