@@ -70,6 +70,21 @@ TEST_F(Leg, AWoundIsAnointedOnlyOnce) {
     EXPECT_EQ(sprite("LS_Tool6.png").opacity(), 100);
 }
 
+TEST_F(Leg, TheSyringeWantsItsStarAndNotJustTheLeg) {
+    playUntil("leg", "injection");
+    play("down 386 107 \n move 250 700 10 \n move 560 760 10 \n up \n wait 1.5 \n refuse sound inj");
+    EXPECT_EQ(sprite("LS_Tool3.png").opacity(), 100);
+    play("drag 386 107 620 400 \n wait 0.3 \n expect sound injection");
+}
+
+TEST_F(Leg, TheScannerLeadsOnWithNothingTakenOnTheWay) {
+    playUntil("leg", "scanner");
+    play("down 579 113 \n expect sound \n move 600 590 10 \n up \n back \n tap 714 250 \n wait 1 \n refuse sound \n "
+         "refuse scene");
+    EXPECT_FALSE(game.isExitShow);
+    play("wait 0.9 \n expect scene KneePopup \n tap 150 101 \n expect sound tool_pick_up");
+}
+
 TEST_F(Leg, TheScannerCanBePickedBeforeThePenIsHome) {
     playUntil("leg", "cut");
     play("down 265 102 \n move 620 520 \n up \n wait 1.32 \n down 579 113 \n wait 0.3");
