@@ -181,6 +181,10 @@ void ChairCleaning::takeLitter(Vec2 touch) {
     if (piece != litter.end()) {
         playEffect("tool_pick_up.mp3");
         piece->arrow->dismiss();
+        // Away from home it is gliding back, and that would pull it out of the hand. At home it keeps its pulse.
+        if (piece->sprite->position() != piece->home) {
+            piece->sprite->stopActions();
+        }
         heldDust = &*piece;
         isDragging = true;
     }
