@@ -78,6 +78,11 @@ TEST_F(Floodlights, ADragBrokenOffByTheExitPopupCanBeFinished) {
     playUntil("floodlights", "bolts");
     play("down 381 558 \n move 99 743 \n back \n up \n wait 0.5 \n tap 564 108 \n wait 0.5 \n refuse sound screw");
     play("drag 384 900 681 743 \n expect sound screwdriver");
+
+    playUntil("floodlights", "bulbs");
+    play("down 69 396 \n move 327 811 \n back \n up \n wait 0.5 \n tap 564 108 \n wait 0.5");
+    play("drag 161 396 214 679 \n wait 0.1");
+    EXPECT_EQ(sprites("LR_Light_Broken.png").size(), 4u) << "the bulb left on a broken lamp is put in";
 }
 
 } // namespace
