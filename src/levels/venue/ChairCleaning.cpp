@@ -55,6 +55,11 @@ constexpr int toolZ = 4;
 constexpr int litterZ = 5;
 constexpr int binFrontZ = 6;
 
+void putBack(Sprite& sprite, Vec2 home) {
+    sprite.stopActions();
+    sprite.run(moveTo(0.3f, home));
+}
+
 } // namespace
 
 ChairCleaning::ChairCleaning() {
@@ -115,10 +120,6 @@ void ChairCleaning::onTouchEnded(Vec2 /*touch*/) {
 
 void ChairCleaning::touchEnd() {
     isDragging = false;
-    const auto putBack = [](Sprite& sprite, Vec2 home) {
-        sprite.stopActions();
-        sprite.run(moveTo(0.3f, home));
-    };
     if (isBinStage()) {
         showToolHint();
         putBack(*heldDust->sprite, heldDust->home);
@@ -180,7 +181,15 @@ void ChairCleaning::takeLitter(Vec2 touch) {
     const auto piece = std::ranges::find_if(litter, [touch](const Mess& p) { return isReadyAt(*p.sprite, touch); });
     if (piece != litter.end()) {
         playEffect("tool_pick_up.mp3");
+        // One that the exit popup kept in the hand is let go of.
+        if (isDragging && heldDust != &*piece) {
+            putBack(*heldDust->sprite, heldDust->home);
+        }
         piece->arrow->dismiss();
+        // Away from home it is gliding back, and that would pull it out of the hand. At home it keeps its pulse.
+        if (piece->sprite->position() != piece->home) {
+            piece->sprite->stopActions();
+        }
         heldDust = &*piece;
         isDragging = true;
     }

@@ -175,6 +175,10 @@ void LightView::CrackLight() {
 void LightView::takeBulb(Vec2 touch) {
     const auto bulb = std::ranges::find_if(spareBulbs, [touch](const Bulb& b) { return b.sprite->contains(touch); });
     if (bulb != spareBulbs.end()) {
+        // One that the exit popup kept in the hand is let go of first, or it would hide the lamp it lies on.
+        if (heldBulb != nullptr && heldBulb != &*bulb) {
+            dropBulb(*heldBulb);
+        }
         bulb->sprite->stopActions();
         heldBulb = &*bulb;
     }

@@ -102,6 +102,10 @@ void LightView::touchFuseBox(Vec2 touch) {
     } else if (isCoverOff) {
         for (Wire& wire : wires) {
             if (!wire.isJoined && wire.start->contains(touch)) {
+                // One that the exit popup kept in the hand is let go of first: it may lie in its end already.
+                if (heldWire != nullptr && heldWire != &wire) {
+                    dropSpark(*heldWire);
+                }
                 heldWire = &wire;
                 wire.spark->restart();
             }

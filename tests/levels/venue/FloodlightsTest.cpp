@@ -78,6 +78,16 @@ TEST_F(Floodlights, ADragBrokenOffByTheExitPopupCanBeFinished) {
     playUntil("floodlights", "bolts");
     play("down 381 558 \n move 99 743 \n back \n up \n wait 0.5 \n tap 564 108 \n wait 0.5 \n refuse sound screw");
     play("drag 384 900 681 743 \n expect sound screwdriver");
+
+    playUntil("floodlights", "wires");
+    play("down 520 437 \n move 260 430 \n back \n up \n wait 0.5 \n tap 564 108 \n wait 0.5");
+    play("drag 520 540 260 648 \n wait 0.3");
+    EXPECT_TRUE(isShown("LR_BlueWire.png")) << "the spark left in its end joins its wire";
+
+    playUntil("floodlights", "bulbs");
+    play("down 69 396 \n move 327 811 \n back \n up \n wait 0.5 \n tap 564 108 \n wait 0.5");
+    play("drag 161 396 214 679 \n wait 0.1");
+    EXPECT_EQ(sprites("LR_Light_Broken.png").size(), 4u) << "the bulb left on a broken lamp is put in";
 }
 
 } // namespace

@@ -43,6 +43,30 @@ TEST_F(Seats, DroppedLitterGoesHomeAndItsArrowPointsThere) {
     EXPECT_TRUE((*std::ranges::find_if(arrows, &Node::isVisible))->contains(home + Vec2{20, 30}));
 }
 
+TEST_F(Seats, LitterCaughtOnItsWayHomeStaysInTheHand) {
+    playUntil("seats", "last piece");
+    play("drag 348 159 384 500 \n wait 0.1");
+    Sprite& ticket = sprite("ChairCleaning_Tool4Dust16.png");
+    const Vec2 caught = ticket.position();
+    play(fmt::format("down {} {} \n move 384 400 3", caught.x, caught.y));
+    EXPECT_EQ(ticket.position(), (Vec2{384, 400}));
+    play("wait 0.3");
+    EXPECT_EQ(ticket.position(), (Vec2{384, 400}));
+    play("move 613 150 10 \n up \n expect sound throw_in_trash_can \n wait 1 \n expect sound GameComplete");
+}
+
+TEST_F(Seats, LitterLeftHeldUnderTheExitPopupGoesHomeWhenAnotherIsTaken) {
+    playUntil("seats", "litter");
+    play("down 545 341 \n move 384 700 \n back \n up \n wait 0.5 \n tap 564 108 \n wait 0.5");
+    play("drag 600 747 384 600 \n wait 0.4");
+    const Vec2 home{545, 341};
+    EXPECT_EQ(sprite("ChairCleaning_Tool4Dust1.png").position(), home);
+    const auto arrows = sprites("commonHint_arrow.png");
+    EXPECT_TRUE(std::ranges::any_of(arrows, [home](const Sprite* a) {
+        return a->isVisible() && a->contains(home + Vec2{20, 30});
+    }));
+}
+
 TEST_F(Seats, TheLastPieceCompletesTheLevelOnceEvenAfterTheExitPopup) {
     playUntil("seats", "last piece");
     play("down 348 159 \n move 384 700 \n back \n up \n wait 0.5 \n tap 564 108 \n wait 0.5");
