@@ -6,6 +6,10 @@
 
 #include <fmt/core.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps a few blocks in its globals, and they would count as leaks once the driver had been unloaded.
 extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) { return 0; }
@@ -47,6 +51,11 @@ bool drawsUnseen() {
 } // namespace
 
 Devices::Library::Library(const DeviceOptions& options) {
+#ifdef __GLIBC__
+    // Every scene decodes and lets go of megabytes of pixels. Blocks that size, taken from the system, go back to it
+    // whole, where the heap would keep them in pieces and grow with each scene change.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (options.surface == Surface::headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
