@@ -61,6 +61,7 @@ class ArtBake(unittest.TestCase):
             (RED.replace("40 30", "10 30"), "sheet.svg: Red.png: the drawing spills out of its box: left by 5"),
             (RED.replace("110 819", "600 100"), "sheet.svg: Red.png: nothing is drawn"),
             (RED.replace("#tile", "#tyle"), "sheet.svg: Red.png"),
+            ('<g id="Red" data-box="110 819 40 30"><use href="#tyle"/></g>', 'sheet.svg: Red.png: nothing has the id'),
             (RED.replace("40 30", "40"), "sheet.svg: Red.png: data-box"),
             ("<g>", "sheet.svg"),
         ]:

@@ -64,7 +64,8 @@ class Library:
         elif element.tag == "clipPath":
             flat.extend(copy.deepcopy(child) for child in element)  # a clip path may not hold groups
         else:
-            flat.extend(self.flatten(child, variables, using) for child in element)
+            # A list: extend() would pass off a fault inside a generator as a TypeError of its own.
+            flat.extend([self.flatten(child, variables, using) for child in element])
         return flat
 
     def document_body(self, drawing):

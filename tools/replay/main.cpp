@@ -29,7 +29,13 @@ ExitStatus play(const std::string& file, const replay::Script& script, bool with
 
     report(1, player.newlyMissing());
     for (const replay::Command& command : script.commands) {
-        report(command.line, player.perform(command));
+        try {
+            report(command.line, player.perform(command));
+        } catch (const std::exception& error) {
+            // What led up to it is printed first, as that is what tells where the game went wrong.
+            report(command.line, {fmt::format("the game failed: {}", error.what())});
+            return failed;
+        }
     }
     if (withStats) {
         fmt::print("\n{}", stats.table());
