@@ -111,7 +111,8 @@ TEST_F(Beard, TheFacePackShowsOnlyWhereItHasBeenBrushed) {
     const Color bare = rig().colorAt(chin);
     ASSERT_NE(rig().colorAt(forehead), packed);
 
-    play("down 266 200 \n move 100 680 \n move 700 680 \n up \n wait 0.4");
+    // The whole width in one move.
+    play("down 266 200 \n move 0 680 \n move 768 680 \n up \n wait 0.4");
     EXPECT_EQ(rig().colorAt(forehead), packed);
     EXPECT_EQ(rig().colorAt(chin), bare);
 }
