@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 namespace pavilion {
 namespace {
@@ -68,11 +69,21 @@ TEST_F(BallMaking, CarbonWaitsForBothKnobsAndAKnobTurnsOnce) {
     play("refuse sound \n refuse loop");
 }
 
-TEST_F(BallMaking, LeavingWhileTheStoveBurnsLeavesNoSoundPlaying) {
-    playUntil("ball", "carbon");
-    play("back \n wait 0.5 \n refuse stop stove_burning \n tap 204 108 \n wait 1.5 \n expect scene LevelScreen");
-    EXPECT_EQ(countOf("loop"), 1);
-    EXPECT_EQ(countOf("stop stove_burning.mp3"), 1);
+TEST_F(BallMaking, LeavingWhileAStoveBurnsLeavesNoSoundPlaying) {
+    for (const auto& [note, light, loop] :
+         {std::tuple{"carbon", "wait 0.1", "stove_burning.mp3"},
+          std::tuple{"boil", "tap 148 261 \n tap 349 261 \n wait 2", "boiling.mp3"}}) {
+        SCOPED_TRACE(loop);
+        playUntil("ball", note);
+        play(light);
+        const int loops = countOf("loop");
+        play(fmt::format("back \n wait 0.5 \n refuse stop {} \n tap 204 108 \n wait 1.5", loop));
+        play("expect scene LevelScreen");
+        EXPECT_EQ(countOf(fmt::format("loop {}", loop)), 1);
+        EXPECT_EQ(countOf(fmt::format("stop {}", loop)), 1);
+        EXPECT_EQ(countOf("loop"), loops);
+        EXPECT_EQ(countOf("stop"), loops);
+    }
 }
 
 TEST_F(BallMaking, APieceStaysHeldThroughTheExitPopupUntilAnotherIsTaken) {
