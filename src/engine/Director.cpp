@@ -74,6 +74,7 @@ void Director::end() {
 
 void Director::runScene(const SceneMaker& first) {
     journal_.record("scene", first.name);
+    pictures_.dropPrefetched();
     scene_ = first.make();
 }
 
@@ -94,6 +95,7 @@ void Director::advance(double seconds) {
     seconds = seconds > 0 ? std::min(seconds, longestFrame) : 0;
     time_ += seconds;
     audio_.advance(seconds);
+    pictures_.advance();
     advanceFade(seconds);
     scene_->advance(seconds);
     dispatcher_.deliver([this] { return inputEnabled_ && !ended_ && !isChangingScene() ? scene_.get() : nullptr; });

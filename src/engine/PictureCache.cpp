@@ -2,10 +2,14 @@
 
 #include "engine/Journal.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 namespace {
 
 constexpr float mostUnusedPixels = 1e6;
+constexpr int releasesPerFrame = 1;
 
 } // namespace
 
@@ -23,8 +27,28 @@ std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
     return pictures_[file] = std::move(texture);
 }
 
-void PictureCache::releaseUnused() {
-    std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+void PictureCache::prefetch(const std::vector<std::string>& files) {
+    std::vector<std::string> missing;
+    std::ranges::copy_if(files, std::back_inserter(missing),
+                         [this](const auto& file) { return !pictures_.contains(file); });
+    painter_.prefetch(missing);
+}
+
+void PictureCache::advance() {
+    if (!isReleasing_) {
+        return;
+    }
+    int released = 0;
+    for (auto entry = pictures_.begin(); entry != pictures_.end() && released < releasesPerFrame;) {
+        if (entry->second.use_count() == 1) {
+            entry = pictures_.erase(entry);
+            ++released;
+        } else {
+            ++entry;
+        }
+    }
+    // Less than a frame's share means that none is left.
+    isReleasing_ = released == releasesPerFrame;
 }
 
 float PictureCache::unusedPixels() const {

@@ -13,7 +13,13 @@ public:
 
     /// Null if the picture cannot be loaded.
     std::shared_ptr<Texture> get(const std::string& file);
-    void releaseUnused();
+    /// Those of the pictures that are not at hand may be decoded meanwhile, until the next scene is set up.
+    void prefetch(const std::vector<std::string>& files);
+    void dropPrefetched(const std::vector<std::string>& files) { painter_.dropPrefetched(files); }
+    void dropPrefetched() { painter_.dropPrefetched(); }
+    /// Lets go of the pictures that no scene needs, a few each frame from now on, since all at once would stall one.
+    void releaseUnused() { isReleasing_ = true; }
+    void advance();
 
 private:
     [[nodiscard]] float unusedPixels() const;
@@ -21,6 +27,7 @@ private:
     Painter& painter_;
     Journal& journal_;
     std::map<std::string, std::shared_ptr<Texture>> pictures_;
+    bool isReleasing_ = false;
 };
 
 } // namespace engine

@@ -48,6 +48,11 @@ class Painter : public Service {
 public:
     /// Null if the picture is missing or corrupt.
     virtual std::shared_ptr<Texture> loadPicture(const std::string& file) = 0;
+    /// A hint that these pictures will soon be asked for, which a painter may take to decode them meanwhile.
+    virtual void prefetch(const std::vector<std::string>& /*files*/) {}
+    /// The hints given for these pictures, or for all, no longer hold.
+    virtual void dropPrefetched(const std::vector<std::string>& /*files*/) {}
+    virtual void dropPrefetched() {}
     /// A transparent texture that can be drawn into.
     virtual std::shared_ptr<Texture> makeCanvas(Size size) = 0;
 

@@ -15,6 +15,11 @@ EffectId loopEffect(const std::string& file);
 void stopEffect(EffectId id);
 void stopAllEffects();
 
+/// Pictures that the scene will soon show, to be decoded meanwhile so that showing them costs no frame.
+void prefetchPictures(const std::vector<std::string>& files);
+/// They will not be shown after all.
+void dropPrefetchedPictures(const std::vector<std::string>& files);
+
 /// Both ends included.
 int randomInt(int lowest, int highest);
 float randomReal(float lowest, float highest);

@@ -16,7 +16,8 @@ std::span<Color> rowOf(SDL_Surface& surface, int y) {
 }
 
 /// Premultiplies the pixels, and notes on the way what of the picture needs drawing and whether it needs blending.
-void prepare(SDL_Surface& surface, Picture& picture) {
+void prepare(DecodedPicture& picture) {
+    SDL_Surface& surface = *picture.surface;
     SDL_Rect inked{};
     picture.opaque = true;
     for (int y = 0; y < surface.h; ++y) {
@@ -46,19 +47,37 @@ void prepare(SDL_Surface& surface, Picture& picture) {
 
 } // namespace
 
-std::shared_ptr<Picture> readPicture(SDL_Renderer& renderer, const std::filesystem::path& file) {
-    Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+DecodedPicture decodePicture(const std::filesystem::path& file) {
+    DecodedPicture picture{Owned<SDL_Surface>(IMG_Load(file.c_str()))};
+    if (picture.surface && picture.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        picture.surface.reset(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) {
+    if (picture.surface) {
+        prepare(picture);
+    }
+    return picture;
+}
+
+std::unique_ptr<Picture> makePicture(SDL_Renderer& renderer, DecodedPicture decoded) {
+    SDL_RendererInfo limits{};
+    if (!decoded.surface || SDL_GetRendererInfo(&renderer, &limits) != 0 ||
+        decoded.surface->w > limits.max_texture_width || decoded.surface->h > limits.max_texture_height) {
         return nullptr;
     }
-    auto picture = std::make_shared<Picture>();
-    picture->size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    prepare(*surface, *picture);
-    picture->texture.reset(SDL_CreateTextureFromSurface(&renderer, surface.get()));
-    return picture->texture ? picture : nullptr;
+    auto picture = std::make_unique<Picture>();
+    picture->size = {static_cast<float>(decoded.surface->w), static_cast<float>(decoded.surface->h)};
+    picture->inked = decoded.inked;
+    picture->opaque = decoded.opaque;
+    picture->pixels = std::move(decoded.surface);
+    return picture;
+}
+
+SDL_Texture* Picture::drawable(SDL_Renderer& renderer) {
+    if (pixels) {
+        texture.reset(SDL_CreateTextureFromSurface(&renderer, pixels.get()));
+        pixels.reset();
+    }
+    return texture.get();
 }
 
 } // namespace platform

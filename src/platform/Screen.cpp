@@ -37,8 +37,6 @@ SDL_Rect toSdl(const Rect& rect) {
             static_cast<int>(rect.height)};
 }
 
-SDL_Texture* toSdl(Texture* texture) { return texture ? static_cast<Picture*>(texture)->texture.get() : nullptr; }
-
 /// The largest rectangle of that shape in the middle of the room, on whole pixels.
 Rect fit(Size shape, int roomWidth, int roomHeight) {
     const Size room{static_cast<float>(roomWidth), static_cast<float>(roomHeight)};
@@ -77,6 +75,7 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(BlendFunc{})) != 0) {
         throw StartError("This renderer has no custom blending; the game needs OpenGL, which Mesa provides.");
     }
+    IMG_Init(IMG_INIT_PNG); // here, before the decoder's thread could race to do it
 }
 
 void Screen::nameWindow(const std::string& title, const std::string& icon) {
@@ -89,18 +88,47 @@ void Screen::nameWindow(const std::string& title, const std::string& icon) {
 }
 
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
-    return readPicture(*renderer_, assets_ / file);
+    const std::filesystem::path path = assets_ / file;
+    std::optional<DecodedPicture> decoded = decoder_.take(path);
+    return keep(makePicture(*renderer_, decoded ? std::move(*decoded) : decodePicture(path)));
+}
+
+std::vector<std::filesystem::path> Screen::pathsOf(const std::vector<std::string>& files) const {
+    std::vector<std::filesystem::path> paths;
+    paths.reserve(files.size());
+    for (const std::string& file : files) {
+        paths.push_back(assets_ / file);
+    }
+    return paths;
+}
+
+void Screen::prefetch(const std::vector<std::string>& files) { decoder_.ask(pathsOf(files)); }
+
+void Screen::dropPrefetched(const std::vector<std::string>& files) { decoder_.forget(pathsOf(files)); }
+
+void Screen::dropPrefetched() { decoder_.forget(); }
+
+std::shared_ptr<Texture> Screen::keep(std::unique_ptr<Picture> picture) {
+    if (!picture) {
+        return nullptr;
+    }
+    return {picture.release(), [this](Picture* done) {
+                retired_.emplace_back(done);
+                if (retired_.size() > mostRetired) {
+                    retired_.clear(); // nothing has been drawn for long, as in a test
+                }
+            }};
 }
 
 std::shared_ptr<Texture> Screen::makeCanvas(Size size) {
-    auto canvas = std::make_shared<Picture>();
+    auto canvas = std::make_unique<Picture>();
     canvas->size = size;
     canvas->inked = {0, 0, size.width, size.height};
     const SDL_Rect whole = toSdl(canvas->inked);
     canvas->texture.reset(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
     clear(canvas.get(), {});
-    return canvas;
+    return keep(std::move(canvas));
 }
 
 Rect Screen::surface() const {
@@ -120,7 +148,7 @@ Vec2 Screen::toSurface(Vec2 inWindow) const {
 }
 
 Size Screen::aimAt(Texture* canvas) {
-    SDL_SetRenderTarget(renderer_.get(), toSdl(canvas));
+    SDL_SetRenderTarget(renderer_.get(), textureOf(canvas));
     if (canvas) {
         return canvas->size;
     }
@@ -140,13 +168,16 @@ void Screen::draw(Texture* canvas, const DrawList& list) {
     const Size pixels = aimAt(canvas);
     const Scale stretch{pixels.width / list.canvas().width, pixels.height / list.canvas().height};
     for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* texture = textureOf(batch.texture.get());
+        if (batch.texture && !texture) {
+            continue; // out of video memory: better a gap than a block of colour
+        }
         vertices_.clear();
         for (const auto& [position, color, texel] : batch.triangles) {
             vertices_.push_back({{position.x * stretch.x, pixels.height - position.y * stretch.y},
                                  {color.red, color.green, color.blue, color.alpha},
                                  {texel.x, texel.y}});
         }
-        SDL_Texture* texture = toSdl(batch.texture.get());
         if (texture) {
             SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
         } else {
@@ -154,6 +185,13 @@ void Screen::draw(Texture* canvas, const DrawList& list) {
         }
         SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     }
+    if (!canvas) {
+        retired_.clear();
+    }
+}
+
+SDL_Texture* Screen::textureOf(Texture* texture) {
+    return texture ? static_cast<Picture*>(texture)->drawable(*renderer_) : nullptr;
 }
 
 void Screen::present() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Devices.h"
+#include "platform/PictureDecoder.h"
 #include "platform/Sdl.h"
 
 namespace platform {
@@ -10,6 +11,9 @@ public:
     Screen(std::filesystem::path assets, const DeviceOptions& options);
 
     std::shared_ptr<engine::Texture> loadPicture(const std::string& file) override;
+    void prefetch(const std::vector<std::string>& files) override;
+    void dropPrefetched(const std::vector<std::string>& files) override;
+    void dropPrefetched() override;
     std::shared_ptr<engine::Texture> makeCanvas(engine::Size size) override;
     void clear(engine::Texture* canvas, engine::Color color) override;
     void draw(engine::Texture* canvas, const engine::DrawList& list) override;
@@ -24,12 +28,19 @@ public:
 private:
     /// Points the renderer at the canvas, or at the surface if that is null, and returns its size in pixels.
     engine::Size aimAt(engine::Texture* canvas);
+    SDL_Texture* textureOf(engine::Texture* texture);
+    /// Pictures that are let go are destroyed when the screen is next drawn, as that is the renderer's work.
+    std::shared_ptr<engine::Texture> keep(std::unique_ptr<Picture> picture);
+    [[nodiscard]] std::vector<std::filesystem::path> pathsOf(const std::vector<std::string>& files) const;
 
     std::filesystem::path assets_;
     engine::Size shape_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::vector<SDL_Vertex> vertices_;
+    static constexpr std::size_t mostRetired = 64;
+    std::vector<std::unique_ptr<Picture>> retired_;
+    PictureDecoder decoder_; // last, so that it stops before the renderer goes
 };
 
 } // namespace platform

@@ -117,11 +117,23 @@ TEST_F(Scenes, TheNewSceneRunsThroughTheFadeButHearsNothingUntilItEnds) {
     EXPECT_THAT(ear.heard, ElementsAre("timer", "key"));
 }
 
-TEST_F(Scenes, PicturesAreLetGoWithTheirScene) {
-    addSprite();
-    director.replaceScene(emptyScene("next"), 0.5f);
-    wait(1);
-    EXPECT_TRUE(machine.textures.at(0).expired());
+TEST_F(Scenes, PicturesAreLetGoWithTheirSceneAFewAFrame) {
+    for (int width = 1; width <= 10; ++width) {
+        scene().addSprite(fmt::format("{}x50", width), {});
+    }
+    director.replaceScene({"next",
+                           [] {
+                               auto next = std::make_unique<Scene>();
+                               next->addSprite("1x50", {});
+                               return next;
+                           }},
+                          0.5f);
+    const auto released = [&] { return std::ranges::count_if(machine.textures, &std::weak_ptr<Texture>::expired); };
+    wait(0.3); // the left scene goes in the middle of the fade
+    EXPECT_THAT(released(), testing::AllOf(testing::Gt(0), testing::Lt(9))) << "all at once would stall a frame";
+    wait(0.5);
+    EXPECT_EQ(released(), 9);
+    EXPECT_FALSE(machine.textures.at(0).expired()) << "the next scene shows it";
 }
 
 TEST_F(Scenes, AStallIsCappedAndAPauseEndsTheTouchAndDoesNotCount) {

@@ -134,8 +134,25 @@ TEST_F(Pixels, AFadePassesThroughBlack) {
     }
 }
 
+TEST_F(Pixels, APictureDecodedAheadIsTheSameAsOneDecodedWhenAskedFor) {
+    Painter& painter = devices.display();
+    painter.prefetch({"red-green.tga", "red-clear.tga", "blue.tga"});
+    painter.dropPrefetched({"blue.tga"});
+    scene().addSprite("red-green.tga", {50, 50});
+    scene().addSprite("blue.tga", {150, 150});
+    const std::shared_ptr<Texture> clear = painter.loadPicture("red-clear.tga");
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->size, (Size{100, 100}));
+    EXPECT_EQ(clear->inked, (Rect{-1, -1, 52, 102})) << "only the red half needs drawing";
+    EXPECT_FALSE(clear->opaque);
+    EXPECT_THAT(at(25, 50), Looks(red));
+    EXPECT_THAT(at(75, 50), Looks(green));
+    EXPECT_THAT(at(150, 150), Looks(blue));
+}
+
 TEST_F(Pixels, CorruptAssetsAreRefused) {
     assets.write("corrupt", "\x89PNG\r\n\x1a\n<plist><dict>");
+    devices.display().prefetch({"corrupt", "absent"});
     for (const char* file : {"corrupt", "absent"}) {
         EXPECT_FALSE(devices.display().loadPicture(file));
         EXPECT_FALSE(devices.speaker().playEffect(1, file, false));
