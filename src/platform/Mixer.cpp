@@ -9,6 +9,8 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int bytesPerSecond = sampleRate * 2 * static_cast<int>(sizeof(Sint16));
+/// The clicks and chimes that every scene plays stay decoded from one scene to the next.
+constexpr std::size_t bytesKept = 4 << 20;
 
 bool openDevice() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -37,10 +39,11 @@ Mixer::~Mixer() {
 std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& file, bool looping) {
     // A file that failed is not tried again: the decoder would complain at every tap.
     const auto [entry, isNew] = effects_.try_emplace(file);
-    Owned<Mix_Chunk>& effect = entry->second;
+    Owned<Mix_Chunk>& effect = entry->second.chunk;
     if (isNew) {
         effect.reset(Mix_LoadWAV((assets_ / file).c_str()));
     }
+    entry->second.lastPlayed = ++plays_;
     if (!effect) {
         return std::nullopt;
     }
@@ -59,15 +62,30 @@ void Mixer::stopEffect(engine::EffectId id) {
 
 void Mixer::pauseEffects(bool paused) { (paused ? Mix_Pause : Mix_Resume)(-1); }
 
-void Mixer::releaseEffects() {
-    std::erase_if(effects_, [](const auto& entry) {
-        for (int channel = 0; channel < channelCount; ++channel) {
-            if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second.get()) {
-                return false;
-            }
+bool Mixer::isPlaying(const Mix_Chunk& chunk) const {
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == &chunk) {
+            return true;
         }
-        return entry.second != nullptr;
-    });
+    }
+    return false;
+}
+
+void Mixer::releaseEffects() {
+    std::vector<std::map<std::string, Effect>::iterator> idle;
+    for (auto entry = effects_.begin(); entry != effects_.end(); ++entry) {
+        if (entry->second.chunk && !isPlaying(*entry->second.chunk)) {
+            idle.push_back(entry);
+        }
+    }
+    std::ranges::sort(idle, std::greater{}, [](const auto& entry) { return entry->second.lastPlayed; });
+    std::size_t kept = 0;
+    for (const auto& entry : idle) {
+        kept += entry->second.chunk->alen;
+        if (kept > bytesKept) {
+            effects_.erase(entry);
+        }
+    }
 }
 
 bool Mixer::playMusic(const std::string& file) {

@@ -27,7 +27,15 @@ private:
     static constexpr int channelCount = 24;
 
     std::filesystem::path assets_;
-    std::map<std::string, Owned<Mix_Chunk>> effects_;
+    struct Effect {
+        Owned<Mix_Chunk> chunk; ///< Null if the file is missing or corrupt.
+        std::uint64_t lastPlayed = 0;
+    };
+
+    [[nodiscard]] bool isPlaying(const Mix_Chunk& chunk) const;
+
+    std::map<std::string, Effect> effects_;
+    std::uint64_t plays_ = 0;
     std::array<engine::EffectId, channelCount> lastOnChannel_{};
     Owned<Mix_Music> music_;
 };
