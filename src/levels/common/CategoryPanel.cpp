@@ -29,6 +29,7 @@ CategoryPanel::CategoryPanel(const Design& design) : design(design) {
     for (const Vec2 slot : design.slots) {
         itemSlots.push_back(addSprite(fmt::format(fmt::runtime(design.itemPictures), 1, 1), slot, {.scale = 0}));
     }
+    prefetchPictures(pictures(design.itemPictures));
 }
 
 bool CategoryPanel::tapArrow(Vec2 touch) {
@@ -83,6 +84,7 @@ std::optional<int> CategoryPanel::tapItem(Vec2 touch) {
 }
 
 void CategoryPanel::openCategory() {
+    prefetchPictures(pictures(design.shownPictures, category()));
     categoryIcons[selectedCategory]->run(flyTo(design.openSpot, 1.2f));
     spinOtherIcons(0.5f, 0);
     for (std::size_t slot = 0; slot < itemSlots.size(); ++slot) {
@@ -93,6 +95,7 @@ void CategoryPanel::openCategory() {
 }
 
 void CategoryPanel::closeCategory() {
+    dropPrefetchedPictures(pictures(design.shownPictures, category()));
     categoryIcons[selectedCategory]->run(flyTo(design.slots[selectedCategory], 1));
     spinOtherIcons(0.4f, 1);
     for (Sprite* item : itemSlots) {
@@ -107,6 +110,16 @@ void CategoryPanel::spinOtherIcons(float seconds, float scale) {
             categoryIcons[slot]->run(spinToScale(seconds, scale));
         }
     }
+}
+
+std::vector<std::string> CategoryPanel::pictures(const char* pattern, std::optional<int> category) const {
+    std::vector<std::string> files;
+    for (int each = 1; each <= design.categoryCount; ++each) {
+        for (std::size_t item = 1; item <= design.slots.size() && category.value_or(each) == each; ++item) {
+            files.push_back(fmt::format(fmt::runtime(pattern), each, item));
+        }
+    }
+    return files;
 }
 
 } // namespace pavilion

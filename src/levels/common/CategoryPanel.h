@@ -26,6 +26,7 @@ public:
         int categoryCount;
         const char* categoryPictures; ///< A pattern for the category's number.
         const char* itemPictures;     ///< A pattern for the category's number and the item's.
+        const char* shownPictures;    ///< The same for what an item puts in the scene.
         std::span<const Vec2> slots;  ///< One for each item; the first five are the first page.
         Vec2 openSpot;                ///< Where the open category's icon waits.
     };
@@ -47,6 +48,8 @@ private:
     void openCategory();
     void closeCategory();
     void spinOtherIcons(float seconds, float scale);
+    /// Of every category, or of the one given.
+    [[nodiscard]] std::vector<std::string> pictures(const char* pattern, std::optional<int> category = {}) const;
 
     Design design;
     PageArrows arrows;

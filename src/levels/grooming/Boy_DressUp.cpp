@@ -40,23 +40,27 @@ constexpr CategoryPanel::Design panelDesign{
     .categoryCount = clothes.size(),
     .categoryPictures = "Main_obj_{}.png",
     .itemPictures = "panel_obj{}_{}.png",
+    .shownPictures = "boy_obj{}_{}.png",
     .slots = panelSlots,
     .openSpot = bgChangeButtonPos,
 };
 
-std::string wornPicture(int category, int item) { return fmt::format("boy_obj{}_{}.png", category, item); }
+std::string wornPicture(int category, int item) {
+    return fmt::format(fmt::runtime(panelDesign.shownPictures), category, item);
+}
+
+std::string placePicture(int number) { return fmt::format("BD_Back_{}.png", number); }
 
 } // namespace
 
 Boy_DressUp::Boy_DressUp() {
     background = addPlace(placeCount);
     CreateObjcts();
+    prefetchPictures({placePicture(bgIndex)});
 }
 
 // Only a place that shows is loaded, as each fills the screen. They stack by number, under all else.
-Sprite* Boy_DressUp::addPlace(int number) {
-    return addBackground(fmt::format("BD_Back_{}.png", number), number - placeCount - 1);
-}
+Sprite* Boy_DressUp::addPlace(int number) { return addBackground(placePicture(number), number - placeCount - 1); }
 
 void Boy_DressUp::CreateObjcts() {
     bgChangeButton = addSprite("Btn_BgChange.png", bgChangeButtonPos);
@@ -96,6 +100,7 @@ void Boy_DressUp::changeBackground() {
     background->setOpacity(0);
     background->run(fadeIn(0.2f));
     bgIndex = bgIndex % (placeCount - 1) + 1;
+    prefetchPictures({placePicture(bgIndex)});
 }
 
 void Boy_DressUp::putOn(int category, int item) {

@@ -30,11 +30,12 @@ constexpr CategoryPanel::Design panelDesign{
     .categoryCount = partPlaces.size(),
     .categoryPictures = "SV_Main_{}.png",
     .itemPictures = "SV_obj{}_{}.png",
+    .shownPictures = "Stadium_Obj{}_{}.png",
     .slots = panelSlots,
     .openSpot = {75, 63},
 };
 
-std::string partPicture(int part, int look) { return fmt::format("Stadium_Obj{}_{}.png", part, look); }
+std::string partPicture(int part, int look) { return fmt::format(fmt::runtime(panelDesign.shownPictures), part, look); }
 
 } // namespace
 

@@ -20,6 +20,7 @@ constexpr std::array<Category, TrophyDecore::partCount> categories{{
 }};
 
 constexpr std::array slotSpots = std::to_array<Vec2>({{683, 729}, {683, 575}, {683, 424}, {683, 271}, {683, 118}});
+constexpr int choiceCount = slotSpots.size();
 
 /// A row for each style: where its cup, handles, badge and stand go.
 constexpr std::array layouts = std::to_array<std::array<Vec2, TrophyDecore::partCount>>({
@@ -49,6 +50,13 @@ void TrophyDecore::CreateObject() {
     for (int choice = 1; const Vec2 spot : slotSpots) {
         choiceSlots.push_back(addSprite(fmt::format("TC_panel2_{}.png", choice++), spot, {.scale = 0}));
     }
+    std::vector<std::string> slotPictures;
+    for (const Category& category : categories) {
+        for (int choice = 1; choice <= choiceCount; ++choice) {
+            slotPictures.push_back(fmt::format(fmt::runtime(category.slotPictures), choice));
+        }
+    }
+    prefetchPictures(slotPictures);
 }
 
 void TrophyDecore::onTouchBegan(Vec2 touch) {
@@ -64,11 +72,28 @@ void TrophyDecore::onTouchBegan(Vec2 touch) {
 void TrophyDecore::showChoices(std::size_t category) {
     categoryButtons.at(category)->run(pressBounce());
     playEffect("tool_pick_up.mp3");
+    dropPrefetchedPictures(picturesOfChoices());
     currentCategory = category;
+    prefetchPictures(picturesOfChoices());
     for (int choice = 1; auto* slot : choiceSlots) {
         slot->setPicture(fmt::format(fmt::runtime(categories.at(category).slotPictures), choice++));
         slot->run(sequence(scaleTo(0, 0), easeBackOut(scaleTo(0.5f, 1))));
     }
+}
+
+// What a tap on a slot may bring: a cup brings the first of all its parts.
+std::vector<std::string> TrophyDecore::picturesOfChoices() const {
+    std::vector<std::string> pictures;
+    for (int choice = 1; choice <= choiceCount; ++choice) {
+        if (currentCategory == cup) {
+            for (std::size_t part = 0; part < partCount; ++part) {
+                pictures.push_back(partPicture(part, choice, 1));
+            }
+        } else {
+            pictures.push_back(partPicture(currentCategory, trophyStyle, choice));
+        }
+    }
+    return pictures;
 }
 
 void TrophyDecore::choose(int choice) {

@@ -19,6 +19,7 @@ private:
     void onTouchEnded(Vec2 touch) override;
 
     void showChoices(std::size_t category);
+    [[nodiscard]] std::vector<std::string> picturesOfChoices() const;
     void choose(int choice);
     void TrophyPositions();
 

@@ -53,6 +53,15 @@ void BatView3::CreateObjects() {
     arrows = {
         .back = addSprite("imgprev.png", {731, 854}), .forward = addSprite("imgnext.png", {731, 55}), .dimmed = 100};
     arrows.showPage(0, pageCount);
+
+    std::vector<std::string> choices;
+    for (const Category* category : {&stickers, &grips}) {
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            choices.push_back(category->thumbnail(slot));
+            choices.push_back(category->picture(static_cast<int>(slot) + 1));
+        }
+    }
+    prefetchPictures(choices);
 }
 
 void BatView3::onTouchBegan(Vec2 touch) {

@@ -9,6 +9,12 @@ namespace {
 constexpr Scale restingScale{0.8f, 0.85f};
 constexpr Scale pressedScale{0.7f, 0.75f};
 
+constexpr auto backdropPicture = "Loading_Potrait_bachkground.png";
+constexpr auto titlePicture = "exit_title_3_2.png";
+constexpr auto noPicture = "exit_no.png";
+constexpr auto morePicture = "exit_more.png";
+constexpr auto yesPicture = "exit_yes.png";
+
 /// Two levels have a choice of their own to go back to.
 SceneId wayOutOf(int level) {
     switch (level) {
@@ -24,15 +30,19 @@ ExitPopoupView::ExitPopoupView() {
     game.isExitShow = true;
 
     popupLayer = addLayer({.z = 10});
-    popupLayer->addSprite("Loading_Potrait_bachkground.png", canvasCentre);
-    popupLayer->addSprite("exit_title_3_2.png", {384, 260}, {.scale = restingScale});
-    noButton = popupLayer->addSprite("exit_no.png", {564, 108}, {.scale = restingScale});
-    moreButton = popupLayer->addSprite("exit_more.png", {384, 108}, {.scale = restingScale});
-    yesButton = popupLayer->addSprite("exit_yes.png", {204, 108}, {.scale = restingScale});
+    popupLayer->addSprite(backdropPicture, canvasCentre);
+    popupLayer->addSprite(titlePicture, {384, 260}, {.scale = restingScale});
+    noButton = popupLayer->addSprite(noPicture, {564, 108}, {.scale = restingScale});
+    moreButton = popupLayer->addSprite(morePicture, {384, 108}, {.scale = restingScale});
+    yesButton = popupLayer->addSprite(yesPicture, {204, 108}, {.scale = restingScale});
 
     listenToTouches(Touches::swallowed);
     listenToKeys();
     TouchOn();
+}
+
+std::vector<std::string> ExitPopoupView::pictures() {
+    return {backdropPicture, titlePicture, noPicture, morePicture, yesPicture};
 }
 
 void ExitPopoupView::onTouchBegan(Vec2 touch) {

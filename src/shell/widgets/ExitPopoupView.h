@@ -9,6 +9,9 @@ class ExitPopoupView final : public GameLayer, public Factories<ExitPopoupView> 
 public:
     ExitPopoupView();
 
+    /// What it shows, for a scene to have decoded before the popup is asked for.
+    static std::vector<std::string> pictures();
+
     /// Called when NO takes the popup away.
     std::function<void()> onClosed = [] {};
 

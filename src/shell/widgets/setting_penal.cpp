@@ -32,6 +32,7 @@ setting_penal::setting_penal() {
     addDropDown();
     stayBusy(1.5f);
     listen();
+    prefetchPictures(ExitPopoupView::pictures());
 }
 
 void setting_penal::level_btn_effect() const { settingBackButton->run(forever(buttonPulse(0.3f))); }
