@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "engine/Director.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -106,6 +108,28 @@ std::vector<double> GameTest::timesOf(std::string_view event) const {
         }
     }
     return times;
+}
+
+void GameTest::queue(Touch::Phase phase, Vec2 point) {
+    director().touch(phase, 0, {point.x, designSpace.height - point.y});
+}
+
+void GameTest::grabImpatiently(std::mt19937& random, Vec2 point, Vec2 target) {
+    const auto frame = [&] { director().advance(random() % 2 == 0 ? Director::longestFrame : 0.01); };
+    queue(Touch::Phase::began, point);
+    queue(Touch::Phase::ended, point);
+    queue(Touch::Phase::began, point);
+    frame();
+    queue(Touch::Phase::moved, target);
+    frame();
+    if (random() % 10 == 0) {
+        rig().back();
+    }
+    queue(Touch::Phase::ended, target);
+    frame();
+    if (game.isExitShow) {
+        play("wait 0.5 \n tap 564 108 \n wait 0.5");
+    }
 }
 
 } // namespace pavilion

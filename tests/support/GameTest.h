@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace pavilion {
 
 /// The names of the scripts in tests/playthroughs/.
@@ -26,6 +28,12 @@ protected:
     void quit();
 
     replay::Rig& rig() { return *rig_; }
+
+    /// The touch is delivered with the next frame.
+    static void queue(Touch::Phase phase, Vec2 point);
+    /// A child in a hurry, on uneven frames: a double tap at `point` that drags on to `target`, now and then the back
+    /// key on the way, and NO to the exit popup.
+    void grabImpatiently(std::mt19937& random, Vec2 point, Vec2 target);
 
     /// The running scene's sprites with that picture, back to front.
     static std::vector<Sprite*> sprites(std::string_view picture);

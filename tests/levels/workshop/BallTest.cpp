@@ -15,11 +15,6 @@ protected:
         return std::ranges::count(sprites(picture), position, &Sprite::position);
     }
 
-    /// The touch is delivered with the next frame.
-    static void queue(Touch::Phase phase, Vec2 point) {
-        director().touch(phase, 0, {point.x, designSpace.height - point.y});
-    }
-
     /// Both taps arrive in one frame, before anything has had time to move.
     void doubleTap(Vec2 point) {
         for (const auto phase : {Touch::Phase::began, Touch::Phase::ended, Touch::Phase::began, Touch::Phase::ended}) {
@@ -156,26 +151,11 @@ TEST_F(BallMaking, TheHandOverUnderTheExitPopupLeavesTheNextScenePlayable) {
 TEST_F(BallMaking, RandomGrabsAndPopupsOnUnevenFramesStillMakeFiveBalls) {
     constexpr std::array<Vec2, 4> targets{{{220, 440}, {600, 330}, {100, 290}, {420, 760}}};
     std::mt19937 random(1);
-    const auto frame = [&] { director().advance(random() % 2 == 0 ? Director::longestFrame : 0.01); };
 
     play("start BallMaker 1");
     for (int grab = 0; grab < 20000 && countOf("sound GameComplete") == 0; ++grab) {
         const Vec2 point{static_cast<float>(random() % 768), static_cast<float>(230 + (random() % 540))};
-        queue(Touch::Phase::began, point);
-        queue(Touch::Phase::ended, point);
-        queue(Touch::Phase::began, point);
-        frame();
-        const Vec2 target = targets[random() % targets.size()];
-        queue(Touch::Phase::moved, target);
-        frame();
-        if (random() % 10 == 0) {
-            rig().back();
-        }
-        queue(Touch::Phase::ended, target);
-        frame();
-        if (game.isExitShow) {
-            answerNo();
-        }
+        grabImpatiently(random, point, targets[random() % targets.size()]);
     }
     play("wait 3 \n expect sound GameComplete \n refuse sound GameComplete");
     EXPECT_EQ(countOf("sound ball_drop_inside"), 8);

@@ -30,11 +30,6 @@ protected:
         }
         return items;
     }
-
-    /// The touch is delivered with the next frame.
-    static void queue(Touch::Phase phase, Vec2 point) {
-        director().touch(phase, 0, {point.x, designSpace.height - point.y});
-    }
 };
 
 TEST_F(Bat, TheSawIsPointedAtAStandingTreeAndCutsNoStump) {
@@ -169,27 +164,12 @@ TEST_F(Bat, RandomGrabsAndPopupsOnUnevenFramesStillMakeABat) {
     // buttons, or the child would soon say YES to the exit popup.
     constexpr std::array<Vec2, 6> targets{{{290, 470}, {630, 470}, {640, 340}, {384, 230}, {384, 260}, {722, 500}}};
     std::mt19937 random(1);
-    const auto frame = [&] { director().advance(random() % 2 == 0 ? Director::longestFrame : 0.01); };
     const auto isDone = [this] { return countOf("scene BatView3") == 1 && countOf("particles success (7)") == 2; };
 
     play("start BatView1 2");
     for (int grab = 0; grab < 20000 && !isDone(); ++grab) {
         const Vec2 point{static_cast<float>(random() % 768), static_cast<float>(40 + (random() % 760))};
-        queue(Touch::Phase::began, point);
-        queue(Touch::Phase::ended, point);
-        queue(Touch::Phase::began, point);
-        frame();
-        const Vec2 target = targets[random() % targets.size()];
-        queue(Touch::Phase::moved, target);
-        frame();
-        if (random() % 10 == 0) {
-            rig().back();
-        }
-        queue(Touch::Phase::ended, target);
-        frame();
-        if (game.isExitShow) {
-            play("wait 0.5 \n tap 564 108 \n wait 0.5");
-        }
+        grabImpatiently(random, point, targets[random() % targets.size()]);
     }
     ASSERT_TRUE(isDone());
     EXPECT_EQ(countOf("sound saw_wood"), 2);
