@@ -115,7 +115,10 @@ void CategoryPanel::spinOtherIcons(float seconds, float scale) {
 std::vector<std::string> CategoryPanel::pictures(const char* pattern, std::optional<int> category) const {
     std::vector<std::string> files;
     for (int each = 1; each <= design.categoryCount; ++each) {
-        for (std::size_t item = 1; item <= design.slots.size() && category.value_or(each) == each; ++item) {
+        if (category && *category != each) {
+            continue;
+        }
+        for (std::size_t item = 1; item <= design.slots.size(); ++item) {
             files.push_back(fmt::format(fmt::runtime(pattern), each, item));
         }
     }
