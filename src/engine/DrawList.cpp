@@ -17,6 +17,12 @@ Rect overlap(const Rect& a, const Rect& b) {
 void DrawList::addRect(const Brush& brush, Rect part, const Transform& transform) {
     // Under any other blend a transparent pixel can still change what lies beneath it.
     const bool plainBlend = brush.blend == BlendFunc{};
+    if (!transform.around(part).meets(canvas_)) {
+        return; // and its pixels need not be waited for
+    }
+    if (brush.texture) {
+        brush.texture->awaitPixels();
+    }
     if (brush.texture && plainBlend) {
         part = overlap(part, brush.texture->inked);
     }

@@ -29,6 +29,9 @@ struct Color {
 /// Pixels that a painter keeps. One pixel is one design unit.
 struct Texture {
     virtual ~Texture() = default;
+    /// A texture may be drawn up while its pixels are still on their way: this waits for them, after which
+    /// `inked` and `opaque` hold.
+    virtual void awaitPixels() {}
 
     Size size;
     Rect inked; ///< Outside it the texture is wholly transparent.

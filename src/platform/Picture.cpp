@@ -1,8 +1,12 @@
 #include "platform/Picture.h"
 
+#include "engine/Log.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <span>
 
 namespace platform {
@@ -58,26 +62,102 @@ DecodedPicture decodePicture(const std::filesystem::path& file) {
     return picture;
 }
 
-std::unique_ptr<Picture> makePicture(SDL_Renderer& renderer, DecodedPicture decoded) {
+std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file) {
+    // The signature, then the header chunk's length and name, width and height, all big-endian.
+    constexpr std::string_view start{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    std::array<unsigned char, 24> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        !std::equal(start.begin(), start.end(), header.begin(),
+                    [](char expected, unsigned char read) { return static_cast<unsigned char>(expected) == read; })) {
+        return std::nullopt;
+    }
+    const auto number = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+    };
+    const std::uint32_t width = number(16);
+    const std::uint32_t height = number(20);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {
+        return std::nullopt;
+    }
+    return engine::Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+namespace {
+
+bool fits(SDL_Renderer& renderer, engine::Size size) {
     SDL_RendererInfo limits{};
-    if (!decoded.surface || SDL_GetRendererInfo(&renderer, &limits) != 0 ||
-        decoded.surface->w > limits.max_texture_width || decoded.surface->h > limits.max_texture_height) {
+    return SDL_GetRendererInfo(&renderer, &limits) == 0 && size.width <= static_cast<float>(limits.max_texture_width) &&
+           size.height <= static_cast<float>(limits.max_texture_height);
+}
+
+engine::Size sizeOf(const SDL_Surface& surface) {
+    return {static_cast<float>(surface.w), static_cast<float>(surface.h)};
+}
+
+} // namespace
+
+Picture::Picture(SDL_Renderer& renderer, engine::Size size) {
+    this->size = size;
+    inked = {0, 0, size.width, size.height};
+    texture_.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     static_cast<int>(size.width), static_cast<int>(size.height)));
+}
+
+std::unique_ptr<Picture> Picture::decoded(SDL_Renderer& renderer, DecodedPicture decoded) {
+    if (!decoded.surface || !fits(renderer, sizeOf(*decoded.surface))) {
         return nullptr;
     }
-    auto picture = std::make_unique<Picture>();
-    picture->size = {static_cast<float>(decoded.surface->w), static_cast<float>(decoded.surface->h)};
-    picture->inked = decoded.inked;
-    picture->opaque = decoded.opaque;
-    picture->pixels = std::move(decoded.surface);
+    std::unique_ptr<Picture> picture(new Picture);
+    picture->size = sizeOf(*decoded.surface);
+    picture->take(std::move(decoded));
     return picture;
 }
 
-SDL_Texture* Picture::drawable(SDL_Renderer& renderer) {
-    if (pixels) {
-        texture.reset(SDL_CreateTextureFromSurface(&renderer, pixels.get()));
-        pixels.reset();
+std::unique_ptr<Picture> Picture::decoding(SDL_Renderer& renderer, std::filesystem::path file, engine::Size size,
+                                           std::future<DecodedPicture> pixels) {
+    if (!fits(renderer, size)) {
+        return nullptr;
     }
-    return texture.get();
+    std::unique_ptr<Picture> picture(new Picture);
+    picture->size = size;
+    picture->inked = engine::Rect::nowhere();
+    picture->file_ = std::move(file);
+    picture->decoding_ = std::move(pixels);
+    return picture;
+}
+
+void Picture::take(DecodedPicture decoded) {
+    inked = decoded.inked;
+    opaque = decoded.opaque;
+    pixels_ = std::move(decoded.surface);
+}
+
+void Picture::awaitPixels() {
+    if (!decoding_.valid()) {
+        return;
+    }
+    DecodedPicture decoded = decoding_.get();
+    // Its header was sound and the rest is not: better a gap than a picture of another size.
+    if (!decoded.surface || sizeOf(*decoded.surface) != size) {
+        engine::log(engine::Priority::warning, "assets", file_.filename().string() + " is corrupt, so it is not drawn");
+        return;
+    }
+    take(std::move(decoded));
+}
+
+bool Picture::isDecoded() const {
+    return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+SDL_Texture* Picture::drawable(SDL_Renderer& renderer) {
+    awaitPixels();
+    if (pixels_) {
+        texture_.reset(SDL_CreateTextureFromSurface(&renderer, pixels_.get()));
+        pixels_.reset();
+    }
+    return texture_.get();
 }
 
 } // namespace platform

@@ -4,6 +4,18 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+/// A core is left for the game itself; more than a few would only wait on the disk and one another.
+unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1; }
+
+std::future<DecodedPicture> ready(DecodedPicture picture) {
+    std::promise<DecodedPicture> promise;
+    promise.set_value(std::move(picture));
+    return promise.get_future();
+}
+
+} // namespace
 
 PictureDecoder::~PictureDecoder() {
     {
@@ -11,52 +23,66 @@ PictureDecoder::~PictureDecoder() {
         stopping_ = true;
     }
     changed_.notify_all();
-    if (worker_.joinable()) {
-        worker_.join();
+    for (std::thread& worker : workers_) {
+        worker.join();
     }
+}
+
+std::future<DecodedPicture> PictureDecoder::decode(const std::filesystem::path& file) {
+    std::future<DecodedPicture> result;
+    {
+        const std::scoped_lock lock(mutex_);
+        result = needed_.emplace_back(Job{file, {}}).promise.get_future();
+        startWorkers();
+    }
+    changed_.notify_one();
+    return result;
 }
 
 void PictureDecoder::ask(const std::vector<std::filesystem::path>& files) {
     {
         const std::scoped_lock lock(mutex_);
         for (const auto& file : files) {
-            if (file != decoding_ && !decoded_.contains(file) && std::ranges::find(queue_, file) == queue_.end()) {
-                queue_.push_back(file);
+            if (!decodingHints_.contains(file) && !decodedHints_.contains(file) &&
+                std::ranges::find(hinted_, file) == hinted_.end()) {
+                hinted_.push_back(file);
             }
         }
-        if (!worker_.joinable() && !queue_.empty()) {
-            worker_ = std::thread(&PictureDecoder::work, this);
+        if (!hinted_.empty()) {
+            startWorkers();
         }
     }
     changed_.notify_all();
 }
 
-std::optional<DecodedPicture> PictureDecoder::take(const std::filesystem::path& file) {
+std::optional<std::future<DecodedPicture>> PictureDecoder::take(const std::filesystem::path& file) {
     std::unique_lock lock(mutex_);
-    // Not begun yet: decoding it here is as quick as waiting for it.
-    if (const auto queued = std::ranges::find(queue_, file); queued != queue_.end()) {
-        queue_.erase(queued);
-        return std::nullopt;
+    if (const auto queued = std::ranges::find(hinted_, file); queued != hinted_.end()) {
+        hinted_.erase(queued);
+        lock.unlock();
+        return decode(file);
     }
-    changed_.wait(lock, [&] { return decoding_ != file; });
-    const auto found = decoded_.find(file);
-    if (found == decoded_.end()) {
+    // Begun: it will be done sooner than if it started again.
+    changed_.wait(lock, [&] { return !decodingHints_.contains(file); });
+    const auto found = decodedHints_.find(file);
+    if (found == decodedHints_.end()) {
         return std::nullopt;
     }
     DecodedPicture picture = std::move(found->second);
-    decoded_.erase(found);
+    decodedHints_.erase(found);
     bytesWaiting_ -= picture.bytes();
-    return picture;
+    changed_.notify_all();
+    return ready(std::move(picture));
 }
 
 void PictureDecoder::forget(const std::vector<std::filesystem::path>& files) {
     {
         const std::scoped_lock lock(mutex_);
         for (const auto& file : files) {
-            std::erase(queue_, file);
-            if (const auto found = decoded_.find(file); found != decoded_.end()) {
+            std::erase(hinted_, file);
+            if (const auto found = decodedHints_.find(file); found != decodedHints_.end()) {
                 bytesWaiting_ -= found->second.bytes();
-                decoded_.erase(found);
+                decodedHints_.erase(found);
             }
         }
     }
@@ -64,27 +90,52 @@ void PictureDecoder::forget(const std::vector<std::filesystem::path>& files) {
 }
 
 void PictureDecoder::forget() {
-    const std::scoped_lock lock(mutex_);
-    queue_.clear();
-    decoded_.clear();
-    bytesWaiting_ = 0;
+    {
+        const std::scoped_lock lock(mutex_);
+        hinted_.clear();
+        decodedHints_.clear();
+        bytesWaiting_ = 0;
+    }
+    changed_.notify_all();
+}
+
+void PictureDecoder::startWorkers() {
+    if (workers_.empty()) {
+        for (unsigned count = workerCount(); count > 0; --count) {
+            workers_.emplace_back(&PictureDecoder::work, this);
+        }
+    }
+}
+
+bool PictureDecoder::hasWork() const {
+    return !needed_.empty() || (!hinted_.empty() && bytesWaiting_ < mostBytesWaiting);
 }
 
 void PictureDecoder::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || (!queue_.empty() && bytesWaiting_ < mostBytesWaiting); });
+        changed_.wait(lock, [this] { return stopping_ || hasWork(); });
         if (stopping_) {
             SDL_TLSCleanup(); // what the image library noted of its errors, as this thread is not one of SDL's
             return;
         }
-        decoding_ = queue_.front();
-        queue_.pop_front();
+        if (!needed_.empty()) {
+            Job job = std::move(needed_.front());
+            needed_.pop_front();
+            lock.unlock();
+            job.promise.set_value(decodePicture(job.file));
+            lock.lock();
+            continue;
+        }
+        std::filesystem::path file = std::move(hinted_.front());
+        hinted_.pop_front();
+        decodingHints_.insert(file);
         lock.unlock();
-        DecodedPicture picture = decodePicture(decoding_);
+        DecodedPicture picture = decodePicture(file);
         lock.lock();
+        decodingHints_.erase(file);
         bytesWaiting_ += picture.bytes();
-        decoded_.insert_or_assign(std::exchange(decoding_, {}), std::move(picture));
+        decodedHints_.insert_or_assign(std::move(file), std::move(picture));
         changed_.notify_all();
     }
 }

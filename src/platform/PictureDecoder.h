@@ -4,14 +4,16 @@
 
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace platform {
 
-/// Decodes pictures on a thread of its own, ahead of the frame that shows them, so that a tap that brings a new
-/// picture costs the frame only its upload.
+/// Decodes pictures on threads of their own, so that a scene can be laid out at once and its pictures be ready by
+/// the time that it shows. Pictures that a scene needs go ahead of those that it only hints at.
 class PictureDecoder {
 public:
     PictureDecoder() = default;
@@ -19,29 +21,39 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    /// Queues the files that are not already queued or decoded.
+    /// Ahead of every hint, and of anything already asked for in this way.
+    std::future<DecodedPicture> decode(const std::filesystem::path& file);
+
+    /// Queues the files that are not already queued or decoded, as hints.
     void ask(const std::vector<std::filesystem::path>& files);
-    /// The picture if it was asked for, waiting for it if it is being decoded; none if the caller had better decode it
-    /// itself.
-    std::optional<DecodedPicture> take(const std::filesystem::path& file);
-    /// Lets go of what was asked for and not taken: of these files, or of all.
+    /// The picture if it was hinted at, moved ahead if it had not begun; none if it was not.
+    std::optional<std::future<DecodedPicture>> take(const std::filesystem::path& file);
+    /// Lets go of what was hinted at and not taken: of these files, or of all.
     void forget(const std::vector<std::filesystem::path>& files);
     void forget();
 
 private:
+    struct Job {
+        std::filesystem::path file;
+        std::promise<DecodedPicture> promise;
+    };
+
+    void startWorkers();
     void work();
+    [[nodiscard]] bool hasWork() const;
 
     /// Enough for a scene's next few choices; a longer hint is not followed further.
     static constexpr std::size_t mostBytesWaiting = 48 << 20;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::filesystem::path> queue_;
-    std::filesystem::path decoding_;
-    std::map<std::filesystem::path, DecodedPicture> decoded_;
+    std::deque<Job> needed_;
+    std::deque<std::filesystem::path> hinted_;
+    std::set<std::filesystem::path> decodingHints_;
+    std::map<std::filesystem::path, DecodedPicture> decodedHints_;
     std::size_t bytesWaiting_ = 0;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 } // namespace platform

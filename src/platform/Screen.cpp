@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace platform {
 
@@ -88,9 +89,14 @@ void Screen::nameWindow(const std::string& title, const std::string& icon) {
 }
 
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
-    const std::filesystem::path path = assets_ / file;
-    std::optional<DecodedPicture> decoded = decoder_.take(path);
-    return keep(makePicture(*renderer_, decoded ? std::move(*decoded) : decodePicture(path)));
+    std::filesystem::path path = assets_ / file;
+    std::optional<std::future<DecodedPicture>> hinted = decoder_.take(path);
+    // A picture whose size its header tells can be laid out at once, and drawn once it is decoded.
+    if (const std::optional<Size> size = sizeOfPicture(path)) {
+        std::future<DecodedPicture> pixels = hinted ? std::move(*hinted) : decoder_.decode(path);
+        return keep(Picture::decoding(*renderer_, std::move(path), *size, std::move(pixels)));
+    }
+    return keep(Picture::decoded(*renderer_, hinted ? hinted->get() : decodePicture(path)));
 }
 
 std::vector<std::filesystem::path> Screen::pathsOf(const std::vector<std::string>& files) const {
@@ -112,7 +118,9 @@ std::shared_ptr<Texture> Screen::keep(std::unique_ptr<Picture> picture) {
     if (!picture) {
         return nullptr;
     }
+    toUpload_.push_back(picture.get());
     return {picture.release(), [this](Picture* done) {
+                std::erase(toUpload_, done);
                 retired_.emplace_back(done);
                 if (retired_.size() > mostRetired) {
                     retired_.clear(); // nothing has been drawn for long, as in a test
@@ -121,12 +129,7 @@ std::shared_ptr<Texture> Screen::keep(std::unique_ptr<Picture> picture) {
 }
 
 std::shared_ptr<Texture> Screen::makeCanvas(Size size) {
-    auto canvas = std::make_unique<Picture>();
-    canvas->size = size;
-    canvas->inked = {0, 0, size.width, size.height};
-    const SDL_Rect whole = toSdl(canvas->inked);
-    canvas->texture.reset(
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
+    auto canvas = std::make_unique<Picture>(*renderer_, size);
     clear(canvas.get(), {});
     return keep(std::move(canvas));
 }
@@ -187,7 +190,19 @@ void Screen::draw(Texture* canvas, const DrawList& list) {
     }
     if (!canvas) {
         retired_.clear();
+        uploadAhead();
     }
+}
+
+void Screen::uploadAhead() {
+    const auto end = std::chrono::steady_clock::now() + uploadingPerFrame;
+    std::erase_if(toUpload_, [&](Picture* picture) {
+        if (std::chrono::steady_clock::now() > end || !picture->isDecoded()) {
+            return false;
+        }
+        picture->drawable(*renderer_);
+        return true;
+    });
 }
 
 SDL_Texture* Screen::textureOf(Texture* texture) {

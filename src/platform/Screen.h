@@ -4,6 +4,8 @@
 #include "platform/PictureDecoder.h"
 #include "platform/Sdl.h"
 
+#include <chrono>
+
 namespace platform {
 
 class Screen final : public Display {
@@ -31,6 +33,8 @@ private:
     SDL_Texture* textureOf(engine::Texture* texture);
     /// Pictures that are let go are destroyed when the screen is next drawn, as that is the renderer's work.
     std::shared_ptr<engine::Texture> keep(std::unique_ptr<Picture> picture);
+    /// Uploads decoded pictures for a short while each frame, so that a new scene finds its textures in place.
+    void uploadAhead();
     [[nodiscard]] std::vector<std::filesystem::path> pathsOf(const std::vector<std::string>& files) const;
 
     std::filesystem::path assets_;
@@ -40,6 +44,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     static constexpr std::size_t mostRetired = 64;
     std::vector<std::unique_ptr<Picture>> retired_;
+    static constexpr std::chrono::milliseconds uploadingPerFrame{3};
+    std::vector<Picture*> toUpload_;
     PictureDecoder decoder_; // last, so that it stops before the renderer goes
 };
 
