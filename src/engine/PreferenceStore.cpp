@@ -4,17 +4,27 @@
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(Files& files) : files_(files), values_(files.loadPreferences()) {}
+PreferenceStore::PreferenceStore(Files& files) : files_(files), keeper_(&PreferenceStore::keep, this) {}
+
+PreferenceStore::~PreferenceStore() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wakeUp_.notify_all();
+    keeper_.join();
+}
 
 template <class T> T PreferenceStore::get(std::string_view key) const {
-    const std::scoped_lock lock(valuesMutex_);
+    std::unique_lock lock(mutex_);
+    wakeUp_.wait(lock, [this] { return loaded_; });
     const auto found = values_.find(key);
     const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : T{};
 }
 
 void PreferenceStore::set(std::string_view key, const Property& value) {
-    const std::scoped_lock lock(valuesMutex_);
+    const std::scoped_lock lock(mutex_);
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     changed_ = changed_ || isNew || entry->second != value;
     entry->second = value;
@@ -29,13 +39,32 @@ void PreferenceStore::setBool(std::string_view key, bool value) { set(key, value
 void PreferenceStore::setFloat(std::string_view key, float value) { set(key, double{value}); }
 
 void PreferenceStore::flush() {
-    // The values are copied out, so that a slow disk never holds up a frame's reads.
-    const std::scoped_lock storageLock(storageMutex_);
-    std::unique_lock valuesLock(valuesMutex_);
-    if (std::exchange(changed_, false)) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!std::exchange(changed_, false)) {
+            return;
+        }
+        toWrite_ = true;
+    }
+    wakeUp_.notify_all();
+}
+
+void PreferenceStore::keep() {
+    PropertyList stored = files_.loadPreferences();
+    std::unique_lock lock(mutex_);
+    values_.merge(stored); // keeps what was set meanwhile
+    loaded_ = true;
+    wakeUp_.notify_all();
+    while (true) {
+        wakeUp_.wait(lock, [this] { return toWrite_ || stopping_; });
+        if (!std::exchange(toWrite_, false)) {
+            return;
+        }
+        // The values are copied out, so that a slow disk never holds up a frame's reads.
         const PropertyList snapshot = values_;
-        valuesLock.unlock();
+        lock.unlock();
         files_.savePreferences(snapshot);
+        lock.lock();
     }
 }
 

@@ -2,34 +2,47 @@
 
 #include "engine/Platform.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 
-/// Values that outlive the process. Reads come from memory, and any thread may read and write.
+/// Values that outlive the process. Any thread may read and write them. The stored values are read, and changes
+/// written, on a thread of the store's own, so that no frame waits for the disk.
 class PreferenceStore {
 public:
     explicit PreferenceStore(Files& files);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+    /// Writes what is still to be written.
+    ~PreferenceStore();
 
-    /// A missing key reads as false or 0.
+    /// A missing key reads as false or 0. The first read waits until the stored values are in.
     [[nodiscard]] bool getBool(std::string_view key) const;
     [[nodiscard]] float getFloat(std::string_view key) const;
+    /// A value set before the stored values are in wins over the stored one.
     void setBool(std::string_view key, bool value);
     void setFloat(std::string_view key, float value);
 
-    /// Writes through to storage, if anything has changed.
+    /// Has storage written, if anything has changed.
     void flush();
 
 private:
     template <class T> T get(std::string_view key) const;
     void set(std::string_view key, const Property& value);
+    void keep();
 
     Files& files_;
-    std::mutex storageMutex_;
-    mutable std::mutex valuesMutex_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable wakeUp_;
     PropertyList values_;
+    bool loaded_ = false;
     bool changed_ = false;
+    bool toWrite_ = false;
+    bool stopping_ = false;
+    std::thread keeper_; // last, as it uses all the others
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <future>
 
 namespace platform {
 namespace {
@@ -17,26 +18,38 @@ bool openDevice() {
            Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
 }
 
-} // namespace
-
-Mixer::Mixer(std::filesystem::path assets) : assets_(std::move(assets)) {
+void openDeviceOrSilence(int channels) {
     if (!openDevice()) {
         engine::log(engine::Priority::warning, "sound", "there is no sound device, so the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         openDevice();
     }
-    Mix_AllocateChannels(channelCount);
+    Mix_AllocateChannels(channels);
 }
 
+} // namespace
+
+// Looking for a device can take longer than the whole first frame, which has no sound.
+Mixer::Mixer(std::filesystem::path assets)
+    : assets_(std::move(assets)), opening_(std::async(std::launch::async, openDeviceOrSilence, channelCount)) {}
+
 Mixer::~Mixer() {
+    awaitDevice();
     music_.reset();
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
 
+void Mixer::awaitDevice() {
+    if (opening_.valid()) {
+        opening_.get();
+    }
+}
+
 std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& file, bool looping) {
+    awaitDevice();
     // A file that failed is not tried again: the decoder would complain at every tap.
     const auto [entry, isNew] = effects_.try_emplace(file);
     Owned<Mix_Chunk>& effect = entry->second.chunk;
@@ -55,12 +68,16 @@ std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& 
 }
 
 void Mixer::stopEffect(engine::EffectId id) {
+    awaitDevice();
     if (const auto* found = std::ranges::find(lastOnChannel_, id); found != lastOnChannel_.end()) {
         Mix_HaltChannel(static_cast<int>(found - lastOnChannel_.begin()));
     }
 }
 
-void Mixer::pauseEffects(bool paused) { (paused ? Mix_Pause : Mix_Resume)(-1); }
+void Mixer::pauseEffects(bool paused) {
+    awaitDevice();
+    (paused ? Mix_Pause : Mix_Resume)(-1);
+}
 
 bool Mixer::isPlaying(const Mix_Chunk& chunk) const {
     for (int channel = 0; channel < channelCount; ++channel) {
@@ -72,6 +89,7 @@ bool Mixer::isPlaying(const Mix_Chunk& chunk) const {
 }
 
 void Mixer::releaseEffects() {
+    awaitDevice();
     std::vector<std::map<std::string, Effect>::iterator> idle;
     for (auto entry = effects_.begin(); entry != effects_.end(); ++entry) {
         if (entry->second.chunk && !isPlaying(*entry->second.chunk)) {
@@ -89,12 +107,19 @@ void Mixer::releaseEffects() {
 }
 
 bool Mixer::playMusic(const std::string& file) {
+    awaitDevice();
     music_.reset(Mix_LoadMUS((assets_ / file).c_str()));
     return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
 }
 
-void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME))); }
+void Mixer::setMusicVolume(float volume) {
+    awaitDevice();
+    Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
 
-void Mixer::pauseMusic(bool paused) { (paused ? Mix_PauseMusic : Mix_ResumeMusic)(); }
+void Mixer::pauseMusic(bool paused) {
+    awaitDevice();
+    (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+}
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 
 namespace platform {
 
@@ -26,6 +27,9 @@ public:
 private:
     static constexpr int channelCount = 24;
 
+    /// The device opens on a thread of its own; whatever needs it first waits for it.
+    void awaitDevice();
+
     std::filesystem::path assets_;
     struct Effect {
         Owned<Mix_Chunk> chunk; ///< Null if the file is missing or corrupt.
@@ -38,6 +42,7 @@ private:
     std::uint64_t plays_ = 0;
     std::array<engine::EffectId, channelCount> lastOnChannel_{};
     Owned<Mix_Music> music_;
+    std::future<void> opening_;
 };
 
 } // namespace platform
