@@ -49,14 +49,14 @@ void popToPage(std::span<Sprite* const> sprites, int page) {
 
 void BeardView::addPanel() {
     addSprite("BeardView_Panel.png", {384, 143});
-    toolArrows.back = addSprite("Beard_NextPrevious.png", {64, 723}, {.opacity = dimmed, .flipX = true});
-    toolArrows.forward = addSprite("Beard_NextPrevious.png", {708, 723});
+    toolArrows.prevArrow = addSprite("Beard_NextPrevious.png", {64, 723}, {.opacity = dimmed, .flipX = true});
+    toolArrows.nextArrow = addSprite("Beard_NextPrevious.png", {708, 723});
     for (int tool = trimmer; tool <= towel; ++tool) {
         const Look look{.scale = tool < perPage ? 1.0f : 0.0f, .opacity = tool == trimmer ? opacityReady : dimmed};
         toolSprites.push_back(addSprite(restingPicture(tool), toolDesigns[tool].home, look));
     }
-    thumbArrows.back = addSprite("BeardView_NxtPrev.png", {36, 229}, {.scale = 0, .opacity = dimmed});
-    thumbArrows.forward = addSprite("BeardView_NxtPrev.png", {732, 229}, {.scale = 0, .flipX = true});
+    thumbArrows.prevArrow = addSprite("BeardView_NxtPrev.png", {36, 229}, {.scale = 0, .opacity = dimmed});
+    thumbArrows.nextArrow = addSprite("BeardView_NxtPrev.png", {732, 229}, {.scale = 0, .flipX = true});
     for (int style = 0; style < styleCount; ++style) {
         styleThumbs.push_back(
             addSprite(fmt::format("BeardView_BeardThumb{}.png", style), thumbSlots[style % perPage], {.scale = 0}));
@@ -82,7 +82,7 @@ void BeardView::showNextPrev() {
     thumbPage = 0;
     thumbArrows.showPage(thumbPage, pageCount);
     popToPage(styleThumbs, showsStyles ? thumbPage : noPage);
-    for (Sprite* arrow : {thumbArrows.back, thumbArrows.forward}) {
+    for (Sprite* arrow : {thumbArrows.prevArrow, thumbArrows.nextArrow}) {
         arrow->stopActions(); // a bounce would bring it back among the tools
         arrow->setScale(showsStyles ? 1.0f : 0.0f);
     }
