@@ -19,8 +19,8 @@ Action flyTo(Vec2 spot, float scale) {
 
 CategoryPanel::CategoryPanel(const Design& design) : design(design) {
     addSprite(design.board.picture, design.board.spot);
-    arrows = {.back = addSprite(design.upArrow.picture, design.upArrow.spot, {.opacity = design.firstDimmed}),
-              .forward = addSprite(design.downArrow.picture, design.downArrow.spot),
+    arrows = {.prevArrow = addSprite(design.upArrow.picture, design.upArrow.spot, {.opacity = design.firstDimmed}),
+              .nextArrow = addSprite(design.downArrow.picture, design.downArrow.spot),
               .dimmed = design.dimmed};
     for (const std::string& picture : numberedPictures(fmt::runtime(design.categoryPictures), design.categoryCount)) {
         const std::size_t slot = categoryIcons.size();
@@ -42,7 +42,7 @@ bool CategoryPanel::tapArrow(Vec2 touch) {
 
     const int page = step > 0 ? 1 : 0;
     arrows.showPage(page, pageCount);
-    if (isTrayOpen) {
+    if (panelOpen) {
         for (std::size_t slot = 0; slot < itemSlots.size(); ++slot) {
             itemSlots[slot]->run(scaleTo(0.3f, scaleOn(page, slot)));
         }
@@ -64,8 +64,8 @@ bool CategoryPanel::tapCategory(Vec2 touch) {
     lockInput(0.7f);
 
     selectedCategory = *hit;
-    isTrayOpen = !isTrayOpen;
-    if (isTrayOpen) {
+    panelOpen = !panelOpen;
+    if (panelOpen) {
         openCategory();
     } else {
         closeCategory();

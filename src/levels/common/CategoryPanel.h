@@ -39,7 +39,7 @@ public:
     bool tapCategory(Vec2 touch);
     std::optional<int> tapItem(Vec2 touch);
 
-    [[nodiscard]] bool isOpen() const { return isTrayOpen; }
+    [[nodiscard]] bool isOpen() const { return panelOpen; }
     /// The category tapped last.
     [[nodiscard]] int category() const { return static_cast<int>(selectedCategory) + 1; }
     [[nodiscard]] bool hasChosenFromAll() const { return categoryUsed.size() == categoryIcons.size(); }
@@ -56,7 +56,7 @@ private:
     std::vector<Sprite*> categoryIcons;
     std::vector<Sprite*> itemSlots;
     int catPage = 0; ///< The page of categories, kept while the tray is open.
-    bool isTrayOpen = false;
+    bool panelOpen = false;
     std::size_t selectedCategory = 0;
     std::set<std::size_t> categoryUsed;
 };

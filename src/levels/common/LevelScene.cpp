@@ -4,7 +4,7 @@ namespace pavilion {
 
 LevelScene::LevelScene(LevelWidgets widgets)
     : GameScene(widgets.squeezed), settingPanel(add(setting_penal::create(), widgets.panelZ)),
-      particle(add(Particle::create(), overlayZ)) {}
+      particleLayer(add(Particle::create(), overlayZ)) {}
 
 void LevelScene::sceneSuccessBurst(Vec2 position, int z) {
     addBurst("success (7).plist", position, z);

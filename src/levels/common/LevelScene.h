@@ -17,9 +17,9 @@ protected:
     explicit LevelScene(LevelWidgets widgets = {});
 
     /// The silent sparkle of a finished step, through the particle layer.
-    void stepBurst(Vec2 position, float delay = 0) const { particle->showParticle(position, false, delay); }
+    void stepBurst(Vec2 position, float delay = 0) const { particleLayer->showParticle(position, false, delay); }
     /// Confetti and the fanfare, through the particle layer.
-    void successBurst(Vec2 position, float delay = 0) const { particle->showParticle(position, true, delay); }
+    void successBurst(Vec2 position, float delay = 0) const { particleLayer->showParticle(position, true, delay); }
     /// Confetti and the fanfare at once, among the scene's own things.
     void sceneSuccessBurst(Vec2 position = canvasCentre, int z = 0);
     /// The back button starts to pulse. With a success burst, this is how a level says that it is complete.
@@ -29,7 +29,7 @@ protected:
     Sprite* addSensorDot();
 
     setting_penal* const settingPanel;
-    Particle* const particle;
+    Particle* const particleLayer;
 };
 
 } // namespace pavilion

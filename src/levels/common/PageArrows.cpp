@@ -5,15 +5,15 @@
 namespace pavilion {
 
 int PageArrows::stepAt(Vec2 touch) const {
-    if (isReadyAt(*forward, touch)) {
+    if (isReadyAt(*nextArrow, touch)) {
         return +1;
     }
-    return isReadyAt(*back, touch) ? -1 : 0;
+    return isReadyAt(*prevArrow, touch) ? -1 : 0;
 }
 
 void PageArrows::showPage(int page, int pageCount) const {
-    back->setOpacity(page > 0 ? opacityReady : dimmed);
-    forward->setOpacity(page < pageCount - 1 ? opacityReady : dimmed);
+    prevArrow->setOpacity(page > 0 ? opacityReady : dimmed);
+    nextArrow->setOpacity(page < pageCount - 1 ? opacityReady : dimmed);
 }
 
 } // namespace pavilion

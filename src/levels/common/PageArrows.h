@@ -6,11 +6,11 @@ namespace pavilion {
 
 /// The two arrows of a paged panel. The one that leads nowhere is dimmed, and takes no tap.
 struct PageArrows {
-    Sprite* back = nullptr;
-    Sprite* forward = nullptr;
+    Sprite* prevArrow = nullptr;
+    Sprite* nextArrow = nullptr;
     int dimmed = 150;
 
-    /// +1 for a tap on the live forward arrow, -1 for the back arrow, otherwise 0.
+    /// +1 for a tap on the live next arrow, -1 for the previous one, otherwise 0.
     [[nodiscard]] int stepAt(Vec2 touch) const;
     /// Pages count from 0.
     void showPage(int page, int pageCount) const;

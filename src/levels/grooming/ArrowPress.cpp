@@ -4,7 +4,7 @@ namespace pavilion {
 
 int pressArrow(const PageArrows& arrows, Vec2 touch) {
     const int step = arrows.stepAt(touch);
-    Sprite* arrow = step < 0 ? arrows.back : arrows.forward;
+    Sprite* arrow = step < 0 ? arrows.prevArrow : arrows.nextArrow;
     if (step == 0 || arrow->isBusy()) {
         return 0;
     }

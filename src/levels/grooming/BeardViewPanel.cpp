@@ -13,22 +13,24 @@ constexpr int stylesPage = 2;
 constexpr int noPage = -1;
 constexpr int styleCount = 11;
 
-/// Offsets are from the finger.
-struct ToolDesign {
-    Vec2 home;
+constexpr std::array toolHomes = std::to_array<Vec2>(
+    {{105, 269}, {281, 273}, {452, 264}, {643, 220}, {97, 211}, {266, 208}, {452, 188}, {661, 188}});
+
+/// Where a carried tool's picture and its reach stand, from the finger.
+struct Grip {
     Vec2 pictureOffset;
     Vec2 sensorOffset;
 };
 
-constexpr std::array toolDesigns = std::to_array<ToolDesign>({
-    {{105, 269}, {0, 0}, {0, 0}},        // trimmer
-    {{281, 273}, {0, 0}, {0, 70}},       // foam
-    {{452, 264}, {0, 0}, {0, 0}},        // razor
-    {{643, 220}, {-30, 30}, {-50, 40}},  // plucker
-    {{97, 211}, {-30, 30}, {-50, 40}},   // band-aid
-    {{266, 208}, {-30, 30}, {-50, 90}},  // face pack
-    {{452, 188}, {-30, -210}, {-30, 0}}, // shower
-    {{661, 188}, {0, 30}, {0, 40}},      // towel
+constexpr std::array grips = std::to_array<Grip>({
+    {{0, 0}, {0, 0}},        // trimmer
+    {{0, 0}, {0, 70}},       // foam
+    {{0, 0}, {0, 0}},        // razor
+    {{-30, 30}, {-50, 40}},  // plucker
+    {{-30, 30}, {-50, 40}},  // band-aid
+    {{-30, 30}, {-50, 90}},  // face pack
+    {{-30, -210}, {-30, 0}}, // shower
+    {{0, 30}, {0, 40}},      // towel
 });
 constexpr Vec2 waterOffset{-20, 200};
 
@@ -49,14 +51,14 @@ void popToPage(std::span<Sprite* const> sprites, int page) {
 
 void BeardView::addPanel() {
     addSprite("BeardView_Panel.png", {384, 143});
-    toolArrows.back = addSprite("Beard_NextPrevious.png", {64, 723}, {.opacity = dimmed, .flipX = true});
-    toolArrows.forward = addSprite("Beard_NextPrevious.png", {708, 723});
+    toolArrows.prevArrow = addSprite("Beard_NextPrevious.png", {64, 723}, {.opacity = dimmed, .flipX = true});
+    toolArrows.nextArrow = addSprite("Beard_NextPrevious.png", {708, 723});
     for (int tool = trimmer; tool <= towel; ++tool) {
         const Look look{.scale = tool < perPage ? 1.0f : 0.0f, .opacity = tool == trimmer ? opacityReady : dimmed};
-        toolSprites.push_back(addSprite(restingPicture(tool), toolDesigns[tool].home, look));
+        toolSprites.push_back(addSprite(restingPicture(tool), toolHomes[tool], look));
     }
-    thumbArrows.back = addSprite("BeardView_NxtPrev.png", {36, 229}, {.scale = 0, .opacity = dimmed});
-    thumbArrows.forward = addSprite("BeardView_NxtPrev.png", {732, 229}, {.scale = 0, .flipX = true});
+    thumbArrows.prevArrow = addSprite("BeardView_NxtPrev.png", {36, 229}, {.scale = 0, .opacity = dimmed});
+    thumbArrows.nextArrow = addSprite("BeardView_NxtPrev.png", {732, 229}, {.scale = 0, .flipX = true});
     for (int style = 0; style < styleCount; ++style) {
         styleThumbs.push_back(
             addSprite(fmt::format("BeardView_BeardThumb{}.png", style), thumbSlots[style % perPage], {.scale = 0}));
@@ -82,7 +84,7 @@ void BeardView::showNextPrev() {
     thumbPage = 0;
     thumbArrows.showPage(thumbPage, pageCount);
     popToPage(styleThumbs, showsStyles ? thumbPage : noPage);
-    for (Sprite* arrow : {thumbArrows.back, thumbArrows.forward}) {
+    for (Sprite* arrow : {thumbArrows.prevArrow, thumbArrows.nextArrow}) {
         arrow->stopActions(); // a bounce would bring it back among the tools
         arrow->setScale(showsStyles ? 1.0f : 0.0f);
     }
@@ -115,13 +117,13 @@ void BeardView::pickTool(Vec2 touch) {
 }
 
 void BeardView::carryTool(Vec2 touch) {
-    const ToolDesign& design = toolDesigns[currentTool];
-    toolSprites[currentTool]->setPosition(touch + design.pictureOffset);
+    const Grip& grip = grips[currentTool];
+    toolSprites[currentTool]->setPosition(touch + grip.pictureOffset);
     if (currentTool == shower) {
-        showerSensor->setPosition(touch + design.sensorOffset);
+        showerSensor->setPosition(touch + grip.sensorOffset);
         showerParticles->setPosition(touch + waterOffset);
     } else {
-        sensorDot->setPosition(touch + design.sensorOffset);
+        sensorDot->setPosition(touch + grip.sensorOffset);
     }
 }
 
@@ -141,7 +143,7 @@ void BeardView::touchEnd() {
             toolSprites[tool]->setPicture(restingPicture(tool));
         }
     };
-    toolSprites[currentTool]->run(sequence(moveTo(0.3f, toolDesigns[currentTool].home), call(rest)));
+    toolSprites[currentTool]->run(sequence(moveTo(0.3f, toolHomes[currentTool]), call(rest)));
 }
 
 void BeardView::putAway(Tool tool) {

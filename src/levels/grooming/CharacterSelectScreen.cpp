@@ -13,8 +13,8 @@ constexpr Rect playerArea{180, 161, 396, 381};
 
 CharacterSelectScreen::CharacterSelectScreen() : particleLayer(add(Particle::create(), overlayZ)) {
     addBackground("CharacterSelectScreen_Bg.png");
-    arrows.back = addSprite("CharScreen_NextPrev.png", {64, 515}, {.opacity = 150, .flipX = true});
-    arrows.forward = addSprite("CharScreen_NextPrev.png", {708, 515});
+    arrows.prevArrow = addSprite("CharScreen_NextPrev.png", {64, 515}, {.opacity = 150, .flipX = true});
+    arrows.nextArrow = addSprite("CharScreen_NextPrev.png", {708, 515});
     backButton = addSprite("PrevBtn.png", {63, 715});
     charSprite = addSprite("CharacterSelect_Char1.png", charPositions.front());
     blinkSprite = addSprite("CharacterSelect_Char1EB.png", charPositions.front(), {.z = 5, .visible = false});

@@ -25,9 +25,9 @@ void press(Sprite& button) {
 SaladPanel::SaladPanel(const Design& design) : design(design) {
     setPosition(parked);
     addSprite("SaladView_Panel.png", {68, 500});
-    arrows.back = addSprite("Salad_Prev.png", {71, 802});
+    arrows.prevArrow = addSprite("Salad_Prev.png", {71, 802});
     doneButton = addSprite("SaladView_Done.png", {130, 774}, {.scale = design.needsAPick ? 0.0f : 1.0f});
-    arrows.forward = addSprite("Salad_Next.png", {71, 197});
+    arrows.nextArrow = addSprite("Salad_Next.png", {71, 197});
     for (const Vec2 spot : design.thumbSpots) {
         panelThumbs.push_back(addSprite(fmt::format(fmt::runtime(design.thumbPictures), panelThumbs.size() + 1), spot));
     }
@@ -46,7 +46,7 @@ std::string SaladPanel::usedPicture(std::size_t index) const {
 
 bool SaladPanel::tapArrows(Vec2 touch) {
     const int step = arrows.stepAt(touch);
-    Sprite& arrow = step > 0 ? *arrows.forward : *arrows.back;
+    Sprite& arrow = step > 0 ? *arrows.nextArrow : *arrows.prevArrow;
     if (step == 0 || arrow.isBusy()) {
         return false;
     }
@@ -68,8 +68,8 @@ void SaladPanel::offerDone() { doneButton->run(forever(pulse(0.5f, 0.8f, 1))); }
 
 void SaladPanel::reset() {
     panelPage = 0;
-    arrows.back->setOpacity(opacityUnpaged);
-    arrows.forward->setOpacity(opacityReady);
+    arrows.prevArrow->setOpacity(opacityUnpaged);
+    arrows.nextArrow->setOpacity(opacityReady);
     for (std::size_t i = 0; i < panelThumbs.size(); ++i) {
         panelThumbs[i]->setScale(isOnPage(i) ? 1.0f : 0.0f);
     }

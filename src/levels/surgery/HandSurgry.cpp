@@ -62,8 +62,8 @@ void HandSurgry::addPanel() {
             addSprite(panelPicture(i), toolDesigns[i].home(), {.scale = scaleOnPage(i, 0), .opacity = opacityUsed});
     }
     toolSprites.front()->setOpacity(opacityReady);
-    arrows.forward = addSprite("LS_Next.png", {709, 247});
-    arrows.back = addSprite("LS_Prev.png", {56, 247}, {.opacity = arrows.dimmed});
+    arrows.nextArrow = addSprite("LS_Next.png", {709, 247});
+    arrows.prevArrow = addSprite("LS_Prev.png", {56, 247}, {.opacity = arrows.dimmed});
 }
 
 void HandSurgry::addHurts() {

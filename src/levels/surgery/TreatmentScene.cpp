@@ -23,8 +23,8 @@ TreatmentScene::TreatmentScene(const Design& sceneDesign) : design(sceneDesign) 
     addBackground(design.background);
     addSprite(design.limb.picture, design.limb.position);
     addSprite(design.panel.picture, design.panel.position);
-    arrows.forward = addSprite("LS_NextPrev.png", {714, 250});
-    arrows.back = addSprite("LS_NextPrev.png", {56, 250}, {.opacity = arrows.dimmed, .flipX = true});
+    arrows.nextArrow = addSprite("LS_NextPrev.png", {714, 250});
+    arrows.prevArrow = addSprite("LS_NextPrev.png", {56, 250}, {.opacity = arrows.dimmed, .flipX = true});
 
     toolSprites = addNumbered(design.toolPictures, design.toolHomes, {.z = toolZ, .opacity = opacityLocked});
     for (std::size_t i = 0; i < toolSprites.size(); ++i) {
@@ -79,7 +79,7 @@ void TreatmentScene::onTouchEnded(Vec2 /*touch*/) {
 
 void TreatmentScene::turnPage(Vec2 touch) {
     const int step = arrows.stepAt(touch);
-    Sprite& arrow = step > 0 ? *arrows.forward : *arrows.back;
+    Sprite& arrow = step > 0 ? *arrows.nextArrow : *arrows.prevArrow;
     if (step == 0 || arrow.isBusy()) {
         return;
     }

@@ -50,8 +50,9 @@ void BatView3::CreateObjects() {
     for (const Slot& slot : slots) {
         thumbnails.push_back(addSprite(stickers.thumbnail(thumbnails.size()), slot.spot, {.scale = slot.scaleOn(0)}));
     }
-    arrows = {
-        .back = addSprite("imgprev.png", {731, 854}), .forward = addSprite("imgnext.png", {731, 55}), .dimmed = 100};
+    arrows = {.prevArrow = addSprite("imgprev.png", {731, 854}),
+              .nextArrow = addSprite("imgnext.png", {731, 55}),
+              .dimmed = 100};
     arrows.showPage(0, pageCount);
 
     std::vector<std::string> choices;
