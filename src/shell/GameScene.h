@@ -15,6 +15,8 @@ protected:
     void showTouchBurst(Vec2 touch, int z = 0) { addBurst("success.plist", touch, z); }
     /// The back key's way out of a menu: all falls silent and still.
     void backOutTo(SceneId scene);
+    /// Nothing is played on the way in.
+    void EntrySound() {}
 };
 
 } // namespace pavilion

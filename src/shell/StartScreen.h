@@ -13,6 +13,8 @@ private:
     void addTimer();
     void addProgressBar();
     void levelRedirect() { goTo(SceneId::MainScreen); }
+    /// The splash comes before any sound of the game's.
+    void EntrySound() = delete;
 
     void onTouchEnded(Vec2 touch) override { logTouch(touch); }
 };

@@ -1,4 +1,5 @@
 #include "shell/SkeletonScene.h"
+#include "shell/widgets/ExitPopoupView.h"
 #include "shell/widgets/Hint.h"
 #include "shell/widgets/InHouseAds.h"
 #include "shell/widgets/Particle.h"
@@ -138,6 +139,22 @@ TEST_F(Widgets, HintsWaitGestureAndHide) {
     play("wait 2.5");
     EXPECT_NEAR(hand.position().x, 250, 0.1);
     EXPECT_NEAR(hand.scale().x, 0.9, 1e-3);
+}
+
+TEST_F(Widgets, TheExitPopupsDotActionLeavesItAsItIs) {
+    const ExitPopoupView* popup = sceneLayer().add(ExitPopoupView::create());
+    const auto looks = [&] {
+        std::vector<std::tuple<Rect, int, bool, bool>> looks;
+        for (const Node* node : sceneLayer().inDrawingOrder()) {
+            looks.emplace_back(node->box(), node->opacity(), node->isVisible(), node->isBusy());
+        }
+        return looks;
+    };
+    const auto before = looks();
+    popup->dotAction();
+    EXPECT_EQ(looks(), before);
+    play("wait 0.2");
+    EXPECT_EQ(looks(), before);
 }
 
 TEST_F(Widgets, InHouseAdvertisementsNoteTapsAndClose) {

@@ -63,6 +63,12 @@ void ExitPopoupView::onBackKey() {
     unscheduleAll();
 }
 
+void ExitPopoupView::dotAction() const {
+    for (Sprite* dot : dots) {
+        dot->run(scaleTo(0.1f, 0));
+    }
+}
+
 void ExitPopoupView::more_app() { callHost(HostCall::showMore); }
 
 void ExitPopoupView::close() {

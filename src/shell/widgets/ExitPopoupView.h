@@ -15,6 +15,9 @@ public:
     /// Called when NO takes the popup away.
     std::function<void()> onClosed = [] {};
 
+    /// Shrinks away the popup's loading dots, of which it draws none.
+    void dotAction() const;
+
 private:
     [[nodiscard]] bool isGateClosed() const override { return game.isLoadingScreen; }
     void onTouchBegan(Vec2 touch) override;
@@ -28,6 +31,7 @@ private:
     Sprite* noButton = nullptr;
     Sprite* moreButton = nullptr;
     Sprite* yesButton = nullptr;
+    std::vector<Sprite*> dots; ///< The popup makes no loading dots, so this stays empty.
 };
 
 } // namespace pavilion

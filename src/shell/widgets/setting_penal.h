@@ -33,6 +33,8 @@ private:
     void showFullAds();
     void cacheFullAds();
     void menuCloseCallback();
+    /// The rewarded video is the level map's alone.
+    void video_effect() {}
 
     void addDropDown();
     void tapDropDown(Vec2 touch);
