@@ -62,8 +62,10 @@ std::optional<std::future<DecodedPicture>> PictureDecoder::take(const std::files
         lock.unlock();
         return decode(file);
     }
-    // Begun: it will be done sooner than if it started again.
-    changed_.wait(lock, [&] { return !decodingHints_.contains(file); });
+    // Begun: it will be done sooner than if it started again, and handed over when it is.
+    if (decodingHints_.contains(file) && !claimed_.contains(file)) {
+        return claimed_[file].get_future();
+    }
     const auto found = decodedHints_.find(file);
     if (found == decodedHints_.end()) {
         return std::nullopt;
@@ -134,9 +136,13 @@ void PictureDecoder::work() {
         DecodedPicture picture = decodePicture(file);
         lock.lock();
         decodingHints_.erase(file);
+        if (const auto claim = claimed_.find(file); claim != claimed_.end()) {
+            claim->second.set_value(std::move(picture));
+            claimed_.erase(claim);
+            continue;
+        }
         bytesWaiting_ += picture.bytes();
         decodedHints_.insert_or_assign(std::move(file), std::move(picture));
-        changed_.notify_all();
     }
 }
 

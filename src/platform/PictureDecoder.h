@@ -50,6 +50,8 @@ private:
     std::deque<Job> needed_;
     std::deque<std::filesystem::path> hinted_;
     std::set<std::filesystem::path> decodingHints_;
+    /// Hints that were taken while being decoded.
+    std::map<std::filesystem::path, std::promise<DecodedPicture>> claimed_;
     std::map<std::filesystem::path, DecodedPicture> decodedHints_;
     std::size_t bytesWaiting_ = 0;
     bool stopping_ = false;
