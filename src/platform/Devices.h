@@ -28,7 +28,8 @@ public:
 
     /// `pixel` is from the surface's top left corner.
     [[nodiscard]] virtual engine::Color readPixel(engine::Vec2 pixel) = 0;
-    [[nodiscard]] virtual bool savePicture(const std::filesystem::path& file) = 0;
+    /// Why the picture is not on the disk, if it is not; no part of it is left behind then.
+    [[nodiscard]] virtual std::optional<std::string> savePicture(const std::filesystem::path& file) = 0;
 };
 
 enum class Surface {

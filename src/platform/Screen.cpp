@@ -5,10 +5,15 @@
 #include "platform/Picture.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace platform {
 
@@ -60,6 +65,64 @@ SDL_Window* openWindow(const DeviceOptions& options) {
         flags |= options.surface == Surface::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     }
     return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+}
+
+/// A stream that keeps all that is written to it, so that the file is written in one place where its errors are seen.
+SDL_RWops* growingBuffer(std::vector<unsigned char>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        return nullptr;
+    }
+    *stream = SDL_RWops{};
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* /*self*/) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops* /*self*/, void* /*data*/, std::size_t /*size*/, std::size_t /*count*/) -> std::size_t {
+        return 0;
+    };
+    stream->close = [](SDL_RWops* /*self*/) { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+        auto& kept = *static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const unsigned char*>(data);
+        kept.insert(kept.end(), first, first + size * count);
+        return count;
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 /*offset*/, int whence) -> Sint64 {
+        // The encoder only asks where it is.
+        return whence == RW_SEEK_CUR
+                   ? static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size())
+                   : -1;
+    };
+    return stream;
+}
+
+/// A failed write takes the part that was written with it; a device or a pipe is left where it is.
+std::optional<std::string> writeWhole(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (wrote > 0) {
+            done += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            error = errno;
+        }
+    }
+    struct stat status {};
+    const bool ordinary = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (close(descriptor) != 0 && error == 0 && errno != EINTR) {
+        error = errno;
+    }
+    if (error == 0) {
+        return std::nullopt;
+    }
+    if (ordinary) {
+        unlink(file.c_str());
+    }
+    return std::strerror(error);
 }
 
 } // namespace
@@ -223,13 +286,18 @@ Color Screen::readPixel(Vec2 pixel) {
     return color;
 }
 
-bool Screen::savePicture(const std::filesystem::path& file) {
+std::optional<std::string> Screen::savePicture(const std::filesystem::path& file) {
     aimAt(nullptr);
     const SDL_Rect area = toSdl(surface());
     const Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24));
-    return picture &&
-           SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
-           IMG_SavePNG(picture.get(), file.c_str()) == 0;
+    std::vector<unsigned char> png;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> sink(growingBuffer(png), SDL_FreeRW);
+    if (!picture || !sink ||
+        SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG_RW(picture.get(), sink.get(), 0) != 0) {
+        return SDL_GetError();
+    }
+    return writeWhole(file, png);
 }
 
 } // namespace platform

@@ -25,7 +25,7 @@ public:
     void present() override;
     void nameWindow(const std::string& title, const std::string& icon) override;
     [[nodiscard]] engine::Color readPixel(engine::Vec2 pixel) override;
-    [[nodiscard]] bool savePicture(const std::filesystem::path& file) override;
+    [[nodiscard]] std::optional<std::string> savePicture(const std::filesystem::path& file) override;
 
 private:
     /// Points the renderer at the canvas, or at the surface if that is null, and returns its size in pixels.

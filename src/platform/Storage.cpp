@@ -2,10 +2,13 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <utility>
@@ -38,9 +41,43 @@ std::optional<Property> readValue(const pugi::xml_node& node) {
     return kind == "string" ? std::optional<Property>(std::string(text)) : std::nullopt;
 }
 
-std::optional<PropertyList> read(const fs::path& file) {
+bool ordinary(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Only from an ordinary file: a pipe would hold the game up until something wrote to it, a device for ever.
+std::optional<std::string> contents(const fs::path& file, bool* missing = nullptr) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (missing) {
+        *missing = descriptor < 0 && errno == ENOENT;
+    }
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    if (ordinary(descriptor)) {
+        text.emplace();
+        char buffer[4096];
+        for (ssize_t got = 1; got != 0;) {
+            got = read(descriptor, buffer, sizeof buffer);
+            if (got > 0) {
+                text->append(buffer, static_cast<std::size_t>(got));
+            } else if (got < 0 && errno != EINTR) {
+                text.reset();
+                break;
+            }
+        }
+    }
+    close(descriptor);
+    return text;
+}
+
+std::optional<PropertyList> parse(const std::string& text) {
     pugi::xml_document document;
-    const bool parsed = document.load_file(file.c_str(), pugi::parse_default | pugi::parse_trim_pcdata);
+    const bool parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata).status ==
+        pugi::status_ok;
     const pugi::xml_node dictionary = document.child("plist").child("dict");
     if (!parsed || !dictionary) {
         return std::nullopt;
@@ -70,19 +107,43 @@ void describe(const PropertyList& values, pugi::xml_document& document) {
     }
 }
 
+struct TextWriter final : pugi::xml_writer {
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+    std::string text;
+};
+
+bool writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t wrote = ::write(descriptor, text.data(), text.size());
+        if (wrote > 0) {
+            text.remove_prefix(static_cast<std::size_t>(wrote));
+        } else if (wrote == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The old file stays until the new one is whole and on the disk.
 bool replace(const fs::path& file, const pugi::xml_document& document) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     const fs::path draft = fmt::format("{}.{}", file.string(), getpid());
-    std::FILE* stream = std::fopen(draft.c_str(), "wb");
-    if (!stream) {
+    // Something left where the draft goes is written to only if it is an ordinary file: a pipe would send the
+    // preferences elsewhere, or hold the game up.
+    const int descriptor =
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
         return false;
     }
-    pugi::xml_writer_file writer(stream);
+    if (!ordinary(descriptor)) {
+        close(descriptor);
+        return false;
+    }
+    TextWriter writer;
     document.save(writer);
-    const bool written = std::fflush(stream) == 0 && !std::ferror(stream) && fsync(fileno(stream)) == 0;
-    if (std::fclose(stream) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
+    const bool written = writeAll(descriptor, writer.text) && fsync(descriptor) == 0;
+    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
         return true;
     }
     fs::remove(draft, error);
@@ -95,13 +156,21 @@ void warn(const fs::path& file, std::string_view trouble) {
 
 } // namespace
 
-std::optional<PropertyList> Storage::readPropertyList(const std::string& file) { return read(assets_ / file); }
+std::optional<PropertyList> Storage::readPropertyList(const std::string& file) {
+    const auto text = contents(assets_ / file);
+    return text ? parse(*text) : std::nullopt;
+}
 
 PropertyList Storage::loadPreferences() {
-    if (std::error_code ignored; !fs::exists(preferences_, ignored)) {
+    if (preferences_.empty()) {
         return {};
     }
-    const auto values = read(preferences_);
+    bool missing = false;
+    const auto text = contents(preferences_, &missing);
+    if (missing) {
+        return {};
+    }
+    const auto values = text ? parse(*text) : std::nullopt;
     if (!values) {
         warn(preferences_, "cannot be read, so the defaults are used");
     }

@@ -119,6 +119,14 @@ class Window(DesktopTest):
         for file in bad:
             self.assertEqual(len(re.findall(f"warning .*{file.name}", self.log.read_text())), 1, file.name)
 
+    def test_a_pipe_in_the_place_of_the_preferences_holds_nothing_up(self):
+        preferences = self.home / ".local/share/pavilion-day-out/preferences.plist"
+        preferences.parent.mkdir(parents=True)
+        os.mkfifo(preferences)
+        self.start("--scene", "MainScreen")
+        self.until("sound pavilion-day-out.mp3")
+        self.assertEqual(len(re.findall("warning .*preferences.plist", self.log.read_text())), 1)
+
     def test_an_installed_game_starts_from_its_prefix(self):
         prefix = self.home / "prefix"
         subprocess.run(["cmake", "--install", GAME.parent, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)

@@ -3,8 +3,12 @@
 #include "engine/Log.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -51,6 +55,45 @@ TEST_F(Preferences, AnUnwritableFileGivesOneWarning) {
     blocked.savePreferences(values);
     blocked.savePreferences(values);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be written")));
+}
+
+TEST_F(Preferences, APipeOrAFolderInTheirPlaceIsPassedOverAtOnce) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        warnings.clear();
+        const auto file = folder.path() / (pipe ? "pipe" : "folder");
+        ASSERT_EQ(pipe ? mkfifo(file.c_str(), 0600) : mkdir(file.c_str(), 0700), 0);
+        // Opening a pipe for reading waits for a writer, so a slip shows as a hang.
+        ASSERT_EXIT((alarm(5), storage(file.filename()).loadPreferences(), std::exit(0)), testing::ExitedWithCode(0),
+                    "");
+
+        EXPECT_EQ(storage(file.filename()).loadPreferences(), PropertyList{});
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read")));
+
+        // A pipe is replaced, never written through; a folder cannot be.
+        warnings.clear();
+        storage(file.filename()).savePreferences(values);
+        if (pipe) {
+            EXPECT_THAT(warnings, testing::IsEmpty());
+            EXPECT_EQ(storage(file.filename()).loadPreferences(), values);
+        } else {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be written")));
+            EXPECT_TRUE(std::filesystem::is_directory(file));
+        }
+    }
+}
+
+TEST_F(Preferences, AreNotWrittenThroughAPipeWhereTheDraftGoes) {
+    const auto draft = folder.path() / fmt::format("preferences.{}", getpid());
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    const int reader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    storage().savePreferences(values);
+    char byte = 0;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_EQ(storage().loadPreferences(), PropertyList{});
 }
 
 TEST_F(Preferences, AKillInTheMiddleOfAWriteLeavesTheOldFile) {

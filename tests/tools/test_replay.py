@@ -1,7 +1,9 @@
 """The replay tool's output and exit status."""
 
 import os
+import resource
 import shutil
+import signal
 import subprocess
 import tempfile
 import unittest
@@ -16,9 +18,9 @@ class Replay(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def play(self, script, *options, tool=BUILD / "pavilion-replay"):
+    def play(self, script, *options, tool=BUILD / "pavilion-replay", **run):
         (self.folder / "script").write_text(script)
-        return subprocess.run([tool, *options, "script"], cwd=self.folder, capture_output=True, text=True)
+        return subprocess.run([tool, *options, "script"], cwd=self.folder, capture_output=True, text=True, **run)
 
     def test_prints_events_takes_shots_and_measures(self):
         result = self.play("start MainScreen 0 # the menu\nwait 0.5\nshot a/b.png\nback\nexpect quit\n", "--stats")
@@ -47,6 +49,24 @@ class Replay(unittest.TestCase):
             result = self.play(script)
             self.assertEqual(result.returncode, status, script)
             self.assertTrue(result.stderr.startswith(f"script:{line}: "), result.stderr)
+
+    def test_a_shot_that_cannot_be_written_fails_and_leaves_no_part_behind(self):
+        def small_files():
+            # As a full disk would, the write stops part of the way into the picture.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, resource.RLIM_INFINITY))
+
+        for target, error, run in [
+            ("/dev/full", "No space left on device", {}),
+            ("script/a.png", "Not a directory", {}),  # its folder cannot be made
+            ("a/b.png", "File too large", {"preexec_fn": small_files}),
+        ]:
+            result = self.play(f"start MainScreen 0\nshot {target}\nnote after", **run)
+            self.assertEqual(result.returncode, 1, target)
+            self.assertEqual(result.stderr, f"script:2: cannot write {target}: {error}\n")
+            self.assertIn("note after", result.stdout)
+        self.assertFalse((self.folder / "a/b.png").exists())
+        self.assertTrue(Path("/dev/full").is_char_device())
 
     def test_a_missing_asset_fails_the_run_but_the_game_goes_on(self):
         tool = shutil.copy(BUILD / "pavilion-replay", self.folder)

@@ -38,8 +38,8 @@ std::optional<std::string> Player::act(const Command& command) {
     case Verb::mash: mash(rig_, random_, command.numbers.front()); break;
     case Verb::note: rig_.note(command.text); break;
     case Verb::shot:
-        if (!rig_.shot(command.text)) {
-            return fmt::format("cannot write {}", command.text);
+        if (const auto trouble = rig_.shot(command.text)) {
+            return fmt::format("cannot write {}: {}", command.text, *trouble);
         }
         break;
     case Verb::expect:

@@ -95,7 +95,7 @@ void Rig::rub(Vec2 point, int frames) {
     }
 }
 
-bool Rig::shot(const std::filesystem::path& file) {
+std::optional<std::string> Rig::shot(const std::filesystem::path& file) {
     std::error_code ignored; // saving tells
     std::filesystem::create_directories(file.parent_path(), ignored);
     director_.draw();

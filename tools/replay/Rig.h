@@ -39,7 +39,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, int frames = 20);
     void rub(engine::Vec2 point, int frames);
 
-    [[nodiscard]] bool shot(const std::filesystem::path& file);
+    /// Why the picture could not be written, if it could not.
+    [[nodiscard]] std::optional<std::string> shot(const std::filesystem::path& file);
     [[nodiscard]] engine::Color colorAt(engine::Vec2 point);
 
     void note(const std::string& text) { director_.journal().record("note", text); }

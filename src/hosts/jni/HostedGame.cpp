@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <utility>
 
@@ -101,6 +102,13 @@ void HostedGame::setBool(const std::string& key, bool value) {
 
 void HostedGame::setFloat(const std::string& key, float value) {
     PreferenceStore& store = storeOf(key, true);
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument(fmt::format("\"{}\" cannot be {}", key, value));
+    }
+    // The share of the height that is left for the scene.
+    if (key == preference::scaleRate && !(value > 0 && value <= 1)) {
+        throw std::invalid_argument(fmt::format("\"{}\" must be more than 0 and at most 1, not {}", key, value));
+    }
     store.setFloat(key, value);
     store.flush();
 }

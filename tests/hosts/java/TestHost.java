@@ -45,7 +45,20 @@ public final class TestHost {
         refused(IllegalArgumentException.class, "key is null", () -> setBool(null, true));
         refused(IllegalArgumentException.class, "scaleRate", () -> setBool("scaleRate", true));
         refused(IllegalArgumentException.class, "phase", () -> touch(4, 0, 1, 1));
+        refusedOutOfRange();
         onAnotherThread(() -> refused(IllegalStateException.class, "thread", NativeGame::pause));
+    }
+
+    /** A refused number leaves the one before it. */
+    private static void refusedOutOfRange() {
+        setFloat("scaleRate", 1);
+        float[] wrong = {Float.NaN, Float.POSITIVE_INFINITY, Float.NEGATIVE_INFINITY, -1, 0, -0f, 2, Math.nextUp(1f)};
+        for (float number : wrong) {
+            refused(IllegalArgumentException.class, "scaleRate", () -> setFloat("scaleRate", number));
+            check(getFloat("scaleRate") == 1, "scaleRate after " + number);
+        }
+        setFloat("scaleRate", Float.MIN_VALUE);
+        check(getFloat("scaleRate") == Float.MIN_VALUE, "the least scaleRate");
     }
 
     /** The button is hit only where the squeeze has moved it to. */
