@@ -30,7 +30,7 @@ namespace pavilion {
 namespace {
 
 constexpr std::array table = std::to_array<Route>({
-    {SceneId::StartScreen, "StartScreen", StartScreen::createScene},
+    {SceneId::StartScreen, "StartScreen", StartScreen::createScene, StartScreen::pictures},
     {SceneId::MainScreen, "MainScreen", MainScreen::createScene},
     {SceneId::LevelScreen, "LevelScreen", LevelScreen::createScene},
 

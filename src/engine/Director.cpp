@@ -74,7 +74,6 @@ void Director::end() {
 
 void Director::runScene(const SceneMaker& first) {
     journal_.record("scene", first.name);
-    pictures_.dropPrefetched();
     scene_ = first.make();
 }
 
@@ -128,6 +127,7 @@ void Director::beginSceneChange() {
     const Request request = *std::exchange(next_, std::nullopt);
     audio_.refusesLoops_ = false;
     leftScene_ = std::move(scene_);
+    pictures_.dropPrefetched(); // what the left scene hinted at
     runScene(request.maker);
     if (request.fadeSeconds > 0) {
         fade_ = {request.fadeSeconds};

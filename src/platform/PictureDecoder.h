@@ -16,7 +16,8 @@ namespace platform {
 /// the time that it shows. Pictures that a scene needs go ahead of those that it only hints at.
 class PictureDecoder {
 public:
-    PictureDecoder() = default;
+    /// Begins on `first` at once, as hints.
+    explicit PictureDecoder(const std::vector<std::filesystem::path>& first = {}) { ask(first); }
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();

@@ -128,7 +128,8 @@ std::optional<std::string> writeWhole(const std::filesystem::path& file, const s
 } // namespace
 
 Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
-    : assets_(std::move(assets)), shape_(options.size), window_(openWindow(options)) {
+    : assets_(std::move(assets)), shape_(options.size), decoder_(pathsOf(options.firstPictures)),
+      window_(openWindow(options)) {
     if (window_) {
         const Uint32 pacing = options.ownsWindow() ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
@@ -139,16 +140,20 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(BlendFunc{})) != 0) {
         throw StartError("This renderer has no custom blending; the game needs OpenGL, which Mesa provides.");
     }
-    IMG_Init(IMG_INIT_PNG); // here, before the decoder's thread could race to do it
 }
 
 void Screen::nameWindow(const std::string& title, const std::string& icon) {
     SDL_SetWindowTitle(window_.get(), title.c_str());
-    if (const Owned<SDL_Surface> picture{IMG_Load((assets_ / icon).c_str())}) {
+    icon_ = icon; // after the first frame, which it would only hold up
+}
+
+void Screen::showIcon() {
+    if (const Owned<SDL_Surface> picture{IMG_Load((assets_ / icon_).c_str())}) {
         SDL_SetWindowIcon(window_.get(), picture.get());
     } else {
-        log(Priority::warning, "assets", icon + " is missing or corrupt");
+        log(Priority::warning, "assets", icon_ + " is missing or corrupt");
     }
+    icon_.clear();
 }
 
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
@@ -275,6 +280,9 @@ SDL_Texture* Screen::textureOf(Texture* texture) {
 void Screen::present() {
     aimAt(nullptr);
     SDL_RenderPresent(renderer_.get());
+    if (!icon_.empty()) {
+        showIcon();
+    }
 }
 
 Color Screen::readPixel(Vec2 pixel) {

@@ -33,12 +33,14 @@ private:
     SDL_Texture* textureOf(engine::Texture* texture);
     /// Pictures that are let go are destroyed when the screen is next drawn, as that is the renderer's work.
     std::shared_ptr<engine::Texture> keep(std::unique_ptr<Picture> picture);
+    void showIcon();
     /// Uploads decoded pictures for a short while each frame, so that a new scene finds its textures in place.
     void uploadAhead();
     [[nodiscard]] std::vector<std::filesystem::path> pathsOf(const std::vector<std::string>& files) const;
 
     std::filesystem::path assets_;
     engine::Size shape_;
+    PictureDecoder decoder_; // before the window, so as to decode while it opens
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::vector<SDL_Vertex> vertices_;
@@ -46,7 +48,7 @@ private:
     std::vector<std::unique_ptr<Picture>> retired_;
     static constexpr std::chrono::milliseconds uploadingPerFrame{3};
     std::vector<Picture*> toUpload_;
-    PictureDecoder decoder_; // last, so that it stops before the renderer goes
+    std::string icon_; ///< Still to be shown.
 };
 
 } // namespace platform

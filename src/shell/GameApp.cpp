@@ -54,4 +54,9 @@ std::optional<SceneMaker> GameApp::makerOf(SceneId scene) const {
     return SceneMaker{std::string(route->name), route->createScene};
 }
 
+std::vector<std::string> GameApp::firstPicturesOf(SceneId scene) const {
+    const auto route = std::ranges::find(routes_, scene, &Route::id);
+    return route != routes_.end() && route->firstPictures ? route->firstPictures() : std::vector<std::string>{};
+}
+
 } // namespace pavilion

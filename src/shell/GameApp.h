@@ -37,6 +37,8 @@ public:
     [[nodiscard]] HostActivity& host() const { return host_; }
     /// None for a scene that has no route.
     [[nodiscard]] std::optional<engine::SceneMaker> makerOf(SceneId scene) const;
+    /// What a host may have decoded while it opens its screen, before the scene is set up.
+    [[nodiscard]] std::vector<std::string> firstPicturesOf(SceneId scene) const;
 
 private:
     HostActivity& host_;

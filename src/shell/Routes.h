@@ -39,6 +39,8 @@ struct Route {
     SceneId id;
     std::string_view name;
     std::unique_ptr<engine::Scene> (*createScene)();
+    /// Those of the pictures of its first frame that may be decoded before there is a screen.
+    std::vector<std::string> (*firstPictures)() = nullptr;
 };
 
 /// Replaces the running scene through a fade. Of two requests the first wins.

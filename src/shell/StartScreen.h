@@ -9,6 +9,9 @@ class StartScreen final : public GameScene, public Factories<StartScreen> {
 public:
     StartScreen();
 
+    /// All that its first frame shows, which can be decoded while the window opens.
+    static std::vector<std::string> pictures();
+
 private:
     void addTimer();
     void addProgressBar();

@@ -32,7 +32,7 @@ std::filesystem::path dataFolder() {
 Desktop::Desktop(Options options)
     : options_(std::move(options)), app_(startHook(*this)),
       devices_({options_.fullscreen ? platform::Surface::fullscreen : platform::Surface::window, designSpace,
-                options_.assets, dataFolder()}),
+                options_.assets, dataFolder(), app_->firstPicturesOf(options_.scene)}),
       director_(devices_.display(), devices_.speaker(), devices_.files(), options_.seed) {
     if (options_.verbose) {
         director_.journal().setListener([this](const std::string& event) {

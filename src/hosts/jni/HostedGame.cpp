@@ -54,7 +54,8 @@ void HostedGame::start(int width, int height, const std::string& assets, const s
     }
     const Size size{static_cast<float>(width), static_cast<float>(height)};
     auto fresh =
-        std::make_unique<Running>(platform::DeviceOptions{platform::Surface::hosted, size, assets, dataFolder});
+        std::make_unique<Running>(platform::DeviceOptions{platform::Surface::hosted, size, assets, dataFolder,
+                                                          app_->firstPicturesOf(pavilion::SceneId::StartScreen)});
     app_->launchFinished();
     owned_ = std::move(fresh);
     running_ = owned_.get();

@@ -9,6 +9,8 @@ class LoadingDots final : public Node {
 public:
     using Spots = std::array<Vec2, 3>;
 
+    static constexpr std::string_view picture = "Loading_dot_animation.png";
+
     explicit LoadingDots(const Spots& spots);
 
 private:
