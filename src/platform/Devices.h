@@ -41,9 +41,9 @@ enum class Surface {
 
 struct DeviceOptions {
     Surface surface;
-    engine::Size size;                ///< In pixels.
-    std::filesystem::path assets;     ///< Empty: beside the program, or where it was installed.
-    std::filesystem::path dataFolder; ///< For the preferences; empty keeps them in memory.
+    engine::Size size;                      ///< In pixels.
+    std::filesystem::path assets;           ///< Empty: beside the program, or where it was installed.
+    std::filesystem::path dataFolder;       ///< For the preferences; empty keeps them in memory.
     std::vector<std::string> firstPictures; ///< Assets to decode while the window opens.
 
     [[nodiscard]] bool ownsWindow() const { return surface == Surface::window || surface == Surface::fullscreen; }

@@ -14,7 +14,8 @@ Vec2 toPixel(Vec2 point) { return {point.x, designSpace.height - point.y}; }
 } // namespace
 
 Rig::Rig(const Launch& launch, Stats* stats)
-    : stats_(stats), app_(startHook(*this)), devices_({platform::Surface::headless, designSpace, {}, {}, app_->firstPicturesOf(launch.scene)}),
+    : stats_(stats), app_(startHook(*this)),
+      devices_({platform::Surface::headless, designSpace, {}, {}, app_->firstPicturesOf(launch.scene)}),
       director_(devices_.display(), devices_.speaker(), devices_.files(), launch.seed) {
     director_.journal().setListener([this](const std::string& event) { hear(event); });
     director_.setView({"replay", designSpace});

@@ -53,9 +53,8 @@ void HostedGame::start(int width, int height, const std::string& assets, const s
         throw std::invalid_argument(fmt::format("a side of the surface must be 1 to {} pixels", largestSide));
     }
     const Size size{static_cast<float>(width), static_cast<float>(height)};
-    auto fresh =
-        std::make_unique<Running>(platform::DeviceOptions{platform::Surface::hosted, size, assets, dataFolder,
-                                                          app_->firstPicturesOf(pavilion::SceneId::StartScreen)});
+    auto fresh = std::make_unique<Running>(platform::DeviceOptions{
+        platform::Surface::hosted, size, assets, dataFolder, app_->firstPicturesOf(pavilion::SceneId::StartScreen)});
     app_->launchFinished();
     owned_ = std::move(fresh);
     running_ = owned_.get();
