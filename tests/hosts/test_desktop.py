@@ -117,6 +117,7 @@ class Window(DesktopTest):
         self.start("--scene", "MainScreen", "--assets", assets)
         self.until("sound pavilion-day-out.mp3")
         for file in bad:
+            self.until(f"warning .*{file.name}")  # the preferences are read on a thread of their own
             self.assertEqual(len(re.findall(f"warning .*{file.name}", self.log.read_text())), 1, file.name)
 
     def test_a_pipe_in_the_place_of_the_preferences_holds_nothing_up(self):
