@@ -70,7 +70,7 @@ TEST_F(Leg, AWoundIsAnointedOnlyOnce) {
     EXPECT_EQ(sprite("LS_Tool6.png").opacity(), 100);
 }
 
-TEST_F(Leg, TheSyringeWantsItsStarAndNotJustTheLeg) {
+TEST_F(Leg, TheSyringeWantsItsSpotAndNotJustTheLeg) {
     playUntil("leg", "injection");
     play("down 386 107 \n move 250 700 10 \n move 560 760 10 \n up \n wait 1.5 \n refuse sound inj");
     EXPECT_EQ(sprite("LS_Tool3.png").opacity(), 100);
