@@ -36,22 +36,28 @@ void Stats::setUpBegan(const std::string& scene) {
         rows_.push_back({scene});
     }
     settingUp_ = true;
-    frameStart_ = Clock::now();
+    if (frameStart_ == Clock::time_point{}) {
+        frameStart_ = Clock::now(); // the first scene is made before any frame begins
+    }
 }
 
 void Stats::logicEnded() {
-    Row& row = rows_.at(current_);
-    if (settingUp_) {
-        row.setUp = std::max(row.setUp, since(frameStart_));
-    } else {
-        row.logic.push_back(since(frameStart_));
+    if (!settingUp_) {
+        rows_.at(current_).logic.push_back(since(frameStart_));
     }
 }
 
 void Stats::frameEnded(int sprites) {
     Row& row = rows_.at(current_);
-    if (!std::exchange(settingUp_, false)) {
-        row.whole.push_back(since(frameStart_));
+    const double whole = since(frameStart_);
+    if (std::exchange(settingUp_, false)) {
+        row.setUp = std::max(row.setUp, whole);
+    } else {
+        row.whole.push_back(whole);
+    }
+    if (whole > worstFrame_) {
+        worstFrame_ = whole;
+        worstScene_ = row.scene;
     }
     row.sprites = std::max(row.sprites, sprites);
     if (firstFrame_ == 0) {
@@ -68,7 +74,8 @@ std::string Stats::table() const {
         text += fmt::format("{:<22}{:7}{:8.1f}{}{}{:9}\n", row.scene, row.whole.size(), row.setUp, spread(row.logic),
                             spread(row.whole), row.sprites);
     }
-    return text + fmt::format("first frame: {:.0f} ms\npeak memory: {:.1f} MB\n", firstFrame_, peakMegabytes());
+    return text + fmt::format("worst frame: {:.1f} ms ({})\nfirst frame: {:.0f} ms\npeak memory: {:.1f} MB\n",
+                              worstFrame_, worstScene_, firstFrame_, peakMegabytes());
 }
 
 } // namespace replay

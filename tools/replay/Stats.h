@@ -9,7 +9,8 @@ namespace replay {
 /// What each scene costs on the wall clock.
 class Stats {
 public:
-    // In the order of a frame. A scene's set-up is the last thing that the game's logic does.
+    // In the order of a frame. A scene's set-up is the last thing that the game's logic does; the frame in which
+    // a scene is made counts whole as its set-up, since that frame is the one a child sees stall.
 
     void frameBegan() { frameStart_ = Clock::now(); }
     void setUpBegan(const std::string& scene);
@@ -35,6 +36,8 @@ private:
     std::vector<Row> rows_;
     std::size_t current_ = 0;
     bool settingUp_ = false;
+    double worstFrame_ = 0;
+    std::string worstScene_;
     Clock::time_point launch_ = Clock::now();
     Clock::time_point frameStart_;
     double firstFrame_ = 0;
