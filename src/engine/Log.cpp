@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -29,7 +30,10 @@ LogSink setLogSink(LogSink sink) {
 LogSink standardErrorSink(Priority lowest) {
     return [lowest](Priority priority, std::string_view tag, std::string_view text) {
         if (priority >= lowest) {
-            std::cerr << (priority == Priority::debug ? "debug" : "warning") << " [" << tag << "] " << text << '\n';
+            // One write, so that a line from another thread, or on standard output, cannot land inside it.
+            std::string line = priority == Priority::debug ? "debug [" : "warning [";
+            line.append(tag).append("] ").append(text).append("\n");
+            std::cerr << line;
         }
     };
 }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 namespace platform {
@@ -74,9 +75,16 @@ void Mixer::stopEffect(engine::EffectId id) {
     }
 }
 
+// Until the device is open nothing plays, so there is nothing to pause or resume.
+bool Mixer::isOpen() const {
+    return !opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Mixer::pauseEffects(bool paused) {
-    awaitDevice();
-    (paused ? Mix_Pause : Mix_Resume)(-1);
+    if (isOpen()) {
+        awaitDevice();
+        (paused ? Mix_Pause : Mix_Resume)(-1);
+    }
 }
 
 bool Mixer::isPlaying(const Mix_Chunk& chunk) const {
@@ -118,8 +126,10 @@ void Mixer::setMusicVolume(float volume) {
 }
 
 void Mixer::pauseMusic(bool paused) {
-    awaitDevice();
-    (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    if (isOpen()) {
+        awaitDevice();
+        (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    }
 }
 
 } // namespace platform

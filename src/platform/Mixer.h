@@ -29,6 +29,7 @@ private:
 
     /// The device opens on a thread of its own; whatever needs it first waits for it.
     void awaitDevice();
+    [[nodiscard]] bool isOpen() const;
 
     std::filesystem::path assets_;
     struct Effect {
