@@ -55,7 +55,8 @@ void Stats::frameEnded(int sprites) {
     } else {
         row.whole.push_back(whole);
     }
-    if (whole > worstFrame_) {
+    // The first frame is the first paint's, which is measured in a window of its own.
+    if (firstFrame_ != 0 && whole > worstFrame_) {
         worstFrame_ = whole;
         worstScene_ = row.scene;
     }
