@@ -3,7 +3,6 @@
 #include "engine/Journal.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -29,9 +28,29 @@ std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
 
 void PictureCache::prefetch(const std::vector<std::string>& files) {
     std::vector<std::string> missing;
-    std::ranges::copy_if(files, std::back_inserter(missing),
-                         [this](const auto& file) { return !pictures_.contains(file); });
+    for (const std::string& file : files) {
+        hinted_.insert(file);
+        if (!pictures_.contains(file)) {
+            missing.push_back(file);
+        }
+    }
     painter_.prefetch(missing);
+}
+
+void PictureCache::dropPrefetched(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        hinted_.erase(file);
+    }
+    painter_.dropPrefetched(files);
+}
+
+void PictureCache::dropPrefetched() {
+    hinted_.clear();
+    painter_.dropPrefetched();
+}
+
+bool PictureCache::isUnused(const std::string& file, const std::shared_ptr<Texture>& texture) const {
+    return texture.use_count() == 1 && !hinted_.contains(file);
 }
 
 void PictureCache::advance() {
@@ -40,7 +59,7 @@ void PictureCache::advance() {
     }
     int released = 0;
     for (auto entry = pictures_.begin(); entry != pictures_.end() && released < releasesPerFrame;) {
-        if (entry->second.use_count() == 1) {
+        if (isUnused(entry->first, entry->second)) {
             entry = pictures_.erase(entry);
             ++released;
         } else {
@@ -54,7 +73,7 @@ void PictureCache::advance() {
 float PictureCache::unusedPixels() const {
     float pixels = 0;
     for (const auto& [file, texture] : pictures_) {
-        if (texture.use_count() == 1) {
+        if (isUnused(file, texture)) {
             pixels += texture->size.width * texture->size.height;
         }
     }
