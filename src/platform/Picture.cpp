@@ -154,7 +154,12 @@ bool Picture::isDecoded() const {
 SDL_Texture* Picture::drawable(SDL_Renderer& renderer) {
     awaitPixels();
     if (pixels_) {
-        texture_.reset(SDL_CreateTextureFromSurface(&renderer, pixels_.get()));
+        // In the pixels' own format, which spares the renderer a conversion.
+        texture_.reset(
+            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels_->w, pixels_->h));
+        if (texture_ && SDL_UpdateTexture(texture_.get(), nullptr, pixels_->pixels, pixels_->pitch) != 0) {
+            texture_.reset();
+        }
         pixels_.reset();
     }
     return texture_.get();
