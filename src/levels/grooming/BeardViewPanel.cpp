@@ -37,6 +37,7 @@ constexpr Vec2 waterOffset{-20, 200};
 constexpr std::array<Vec2, perPage> thumbSlots{{{126, 264}, {300, 262}, {471, 264}, {635, 260}}};
 
 std::string restingPicture(int tool) { return fmt::format("BeardView_Tool{}.png", tool + 1); }
+std::string heldPicture(int tool) { return fmt::format("BeardView_UseTool{}.png", tool + 1); }
 
 /// Everything shrinks away, and the page's own four spring back. The others are held at nothing meanwhile, or they
 /// would spring back too if their page had been asked for a moment before.
@@ -57,6 +58,12 @@ void BeardView::addPanel() {
         const Look look{.scale = tool < perPage ? 1.0f : 0.0f, .opacity = tool == trimmer ? opacityReady : dimmed};
         toolSprites.push_back(addSprite(restingPicture(tool), toolHomes[tool], look));
     }
+    // Each tool changes its picture as it is taken.
+    std::vector<std::string> held{"BeardView_UseTool4_2.png"};
+    for (int tool = trimmer; tool <= towel; ++tool) {
+        held.push_back(heldPicture(tool));
+    }
+    prefetchPictures(held);
     thumbArrows.prevArrow = addSprite("BeardView_NxtPrev.png", {36, 229}, {.scale = 0, .opacity = dimmed});
     thumbArrows.nextArrow = addSprite("BeardView_NxtPrev.png", {732, 229}, {.scale = 0, .flipX = true});
     for (int style = 0; style < styleCount; ++style) {
@@ -104,7 +111,7 @@ void BeardView::pickTool(Vec2 touch) {
     currentTool = static_cast<Tool>(picked - toolSprites.begin());
     dragging = true;
     (*picked)->setPicture(currentTool == plucker ? "BeardView_UseTool4_2.png"
-                                                 : fmt::format("BeardView_UseTool{}.png", currentTool + 1));
+                                                 : heldPicture(currentTool));
     (*picked)->setZOrder(10);
 
     if (currentTool == trimmer && !trimCaptured) {
