@@ -110,8 +110,7 @@ void BeardView::pickTool(Vec2 touch) {
     playEffect("tool_pick_up.mp3");
     currentTool = static_cast<Tool>(picked - toolSprites.begin());
     dragging = true;
-    (*picked)->setPicture(currentTool == plucker ? "BeardView_UseTool4_2.png"
-                                                 : heldPicture(currentTool));
+    (*picked)->setPicture(currentTool == plucker ? "BeardView_UseTool4_2.png" : heldPicture(currentTool));
     (*picked)->setZOrder(10);
 
     if (currentTool == trimmer && !trimCaptured) {
