@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <utility>
 #include <cstring>
 
 namespace platform {
@@ -258,7 +259,10 @@ void Screen::draw(Texture* canvas, const DrawList& list) {
     }
     if (!canvas) {
         retired_.clear();
-        uploadAhead();
+        // The first frame waits for nothing that it does not show.
+        if (std::exchange(hasDrawnScreen_, true)) {
+            uploadAhead();
+        }
     }
 }
 

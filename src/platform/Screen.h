@@ -48,6 +48,7 @@ private:
     std::vector<std::unique_ptr<Picture>> retired_;
     static constexpr std::chrono::milliseconds uploadingPerFrame{3};
     std::vector<Picture*> toUpload_;
+    bool hasDrawnScreen_ = false;
     std::string icon_; ///< Still to be shown.
 };
 
