@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
