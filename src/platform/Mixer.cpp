@@ -27,6 +27,7 @@ void openDeviceOrSilence(int channels) {
         openDevice();
     }
     Mix_AllocateChannels(channels);
+    SDL_TLSCleanup(); // what SDL noted of its errors, as this thread is not one of SDL's
 }
 
 } // namespace
