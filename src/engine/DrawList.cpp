@@ -35,10 +35,11 @@ void DrawList::addRect(const Brush& brush, Rect part, const Transform& transform
         batches_.clear();
         shapeCount_ = 0;
     }
-    const BlendFunc blend = solid ? BlendFunc{BlendFactor::one, BlendFactor::zero} : brush.blend;
     const std::array<Vec2, 4> corners{
         {{part.x, part.y}, {part.right(), part.y}, {part.right(), part.top()}, {part.x, part.top()}}};
-    append({brush.texture, brush.tint, blend}, corners, transform);
+    // What is solid keeps its blend all the same: a software renderer builds a pipeline for every blend that it meets,
+    // and the first frame would wait for one more.
+    append(brush, corners, transform);
 }
 
 void DrawList::addFan(const Brush& brush, std::span<const Vec2> corners, const Transform& transform) {
