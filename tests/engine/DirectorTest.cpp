@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <future>
 #include <thread>
 
 namespace engine {
@@ -177,6 +178,68 @@ TEST_F(Services, PreferencesMayBeWrittenFromAnotherThread) {
     }
     EXPECT_EQ(store.getFloat("999"), 0.5f);
     EXPECT_FALSE(store.getBool("999")) << "a value of the wrong kind counts as missing";
+}
+
+/// Preferences on a disk whose reading waits until the test opens it.
+struct SlowDisk final : Files {
+    std::optional<PropertyList> readPropertyList(const std::string& /*file*/) override { return std::nullopt; }
+    PropertyList loadPreferences() override {
+        opened.wait();
+        return stored;
+    }
+    void savePreferences(const PropertyList& values) override {
+        const std::scoped_lock lock(mutex);
+        writes.push_back(values);
+        stored = values;
+    }
+    std::vector<PropertyList> written() {
+        const std::scoped_lock lock(mutex);
+        return writes;
+    }
+
+    PropertyList stored;
+    std::promise<void> open;
+    std::shared_future<void> opened = open.get_future().share();
+    std::mutex mutex;
+    std::vector<PropertyList> writes;
+};
+
+TEST(PreferenceStore, AReadWaitsForTheStoredValuesAndAValueSetMeanwhileWins) {
+    SlowDisk disk;
+    disk.stored = {{"sound", true}, {"scale", 0.5}};
+    PreferenceStore store(disk);
+    store.setBool("sound", false);
+    auto read = std::async(std::launch::async, [&] { return store.getFloat("scale"); });
+    EXPECT_EQ(read.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    disk.open.set_value();
+    EXPECT_EQ(read.get(), 0.5f);
+    EXPECT_FALSE(store.getBool("sound"));
+}
+
+TEST(PreferenceStore, WhatIsFlushedIsWrittenByTheTimeTheStoreGoesAndAFlushOfNothingWritesNothing) {
+    SlowDisk disk;
+    disk.stored = {{"sound", true}};
+    {
+        // The store goes while the disk is still being read, before its thread could have written anything.
+        const std::jthread opener([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            disk.open.set_value();
+        });
+        PreferenceStore store(disk);
+        store.setFloat("scale", 0.5f);
+        store.flush();
+    }
+    const PropertyList both{{"scale", 0.5}, {"sound", true}};
+    EXPECT_THAT(disk.written(), ElementsAre(both));
+
+    {
+        PreferenceStore store(disk);
+        EXPECT_TRUE(store.getBool("sound"));
+        store.flush();
+        store.setFloat("scale", 0.5f);
+        store.flush();
+    }
+    EXPECT_THAT(disk.written(), ElementsAre(both));
 }
 
 } // namespace
