@@ -137,6 +137,21 @@ TEST_F(Scenes, PicturesAreLetGoWithTheirSceneAFewAFrame) {
     EXPECT_FALSE(machine.textures.at(0).expired()) << "the next scene shows it";
 }
 
+TEST_F(Scenes, AHintedPictureStaysAtHandUntilTheNextSceneChange) {
+    PictureCache& pictures = director.pictures();
+    pictures.prefetch({"7x50"});
+    const std::weak_ptr<Texture> hinted = pictures.get("7x50");
+    const std::weak_ptr<Texture> other = pictures.get("8x50");
+    pictures.releaseUnused();
+    frames(3);
+    EXPECT_TRUE(other.expired());
+    EXPECT_FALSE(hinted.expired()) << "the scene may well show it again";
+
+    director.replaceScene(emptyScene("next"), 0);
+    frames(3);
+    EXPECT_TRUE(hinted.expired());
+}
+
 TEST_F(Scenes, AStallIsCappedAndAPauseEndsTheTouchAndDoesNotCount) {
     const Ear& ear = addEar();
     touch(began, 1);
