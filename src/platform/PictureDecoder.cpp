@@ -43,6 +43,9 @@ void PictureDecoder::ask(const std::vector<std::filesystem::path>& files) {
     {
         const std::scoped_lock lock(mutex_);
         for (const auto& file : files) {
+            if (droppedHints_.erase(file) > 0) {
+                continue; // still being decoded, and wanted again after all
+            }
             if (!decodingHints_.contains(file) && !decodedHints_.contains(file) &&
                 std::ranges::find(hinted_, file) == hinted_.end()) {
                 hinted_.push_back(file);
@@ -82,6 +85,9 @@ void PictureDecoder::forget(const std::vector<std::filesystem::path>& files) {
         const std::scoped_lock lock(mutex_);
         for (const auto& file : files) {
             std::erase(hinted_, file);
+            if (decodingHints_.contains(file)) {
+                droppedHints_.insert(file);
+            }
             if (const auto found = decodedHints_.find(file); found != decodedHints_.end()) {
                 bytesWaiting_ -= found->second.bytes();
                 decodedHints_.erase(found);
@@ -95,6 +101,7 @@ void PictureDecoder::forget() {
     {
         const std::scoped_lock lock(mutex_);
         hinted_.clear();
+        droppedHints_ = decodingHints_;
         decodedHints_.clear();
         bytesWaiting_ = 0;
     }
@@ -139,6 +146,9 @@ void PictureDecoder::work() {
         if (const auto claim = claimed_.find(file); claim != claimed_.end()) {
             claim->second.set_value(std::move(picture));
             claimed_.erase(claim);
+            continue;
+        }
+        if (droppedHints_.erase(file) > 0) {
             continue;
         }
         bytesWaiting_ += picture.bytes();

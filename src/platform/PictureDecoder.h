@@ -53,6 +53,8 @@ private:
     std::set<std::filesystem::path> decodingHints_;
     /// Hints that were taken while being decoded.
     std::map<std::filesystem::path, std::promise<DecodedPicture>> claimed_;
+    /// Hints let go of while being decoded, which are not to be kept once they are.
+    std::set<std::filesystem::path> droppedHints_;
     std::map<std::filesystem::path, DecodedPicture> decodedHints_;
     std::size_t bytesWaiting_ = 0;
     bool stopping_ = false;

@@ -1,11 +1,17 @@
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/RenderTexture.h"
 #include "platform/Devices.h"
+#include "platform/Sdl.h"
 #include "support/Printers.h"
 #include "support/TemporaryFolder.h"
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -14,6 +20,11 @@ constexpr Color black{0, 0, 0, 255};
 constexpr Color red{255, 0, 0, 255};
 constexpr Color green{0, 255, 0, 255};
 constexpr Color blue{0, 0, 255, 255};
+constexpr Color clear{0, 255, 0, 0};
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 MATCHER_P(Looks, color, "") {
     return std::abs(arg.red - color.red) + std::abs(arg.green - color.green) + std::abs(arg.blue - color.blue) <= 4;
@@ -25,22 +36,45 @@ protected:
     Pixels() {
         director.setView({"test", {200, 200}});
         director.runScene({"test", std::make_unique<Scene>});
-        writePicture("red", red, red);
-        writePicture("blue", blue, blue);
-        writePicture("red-green", red, green);
-        writePicture("red-clear", red, {0, 255, 0, 0});
+        writePicture("red.tga", red, red);
+        writePicture("blue.tga", blue, blue);
+        writePicture("red-green.tga", red, green);
+        writePicture("red-clear.tga", red, clear);
     }
+    ~Pixels() override { setLogSink(formerSink); }
 
-    /// 100 × 100, as a TGA, which is the simplest of the formats that have transparency.
-    void writePicture(const std::string& name, Color left, Color right) const {
-        std::string bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 32, 8};
-        for (int pixel = 0; pixel < 100 * 100; ++pixel) {
-            const Color color = pixel % 100 < 50 ? left : right;
-            for (const std::uint8_t level : {color.blue, color.green, color.red, color.alpha}) {
-                bytes.push_back(static_cast<char>(level));
-            }
+    /// As a TGA, which is the simplest of the formats that have transparency, or as a PNG. It replaces any file of
+    /// that name in one step, as a reader of the old one may still have it open.
+    void writePicture(const std::string& name, Color left, Color right, Size size = {100, 100}) const {
+        const auto width = static_cast<int>(size.width);
+        const auto height = static_cast<int>(size.height);
+        const platform::Owned<SDL_Surface> picture(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Color*>(static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch);
+            std::fill_n(row, width / 2, left);
+            std::fill_n(row + width / 2, width - width / 2, right);
         }
-        assets.write(name + ".tga", bytes);
+        const std::filesystem::path draft = assets.path() / ("draft-" + name);
+        if (name.ends_with(".png")) {
+            ASSERT_EQ(IMG_SavePNG(picture.get(), draft.c_str()), 0);
+        } else {
+            std::string bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            for (const int side : {width, height}) {
+                bytes += {static_cast<char>(side & 0xff), static_cast<char>(side >> 8)};
+            }
+            bytes += {32, 8}; // top-down rows
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const Color color = x < width / 2 ? left : right;
+                    for (const std::uint8_t level : {color.blue, color.green, color.red, color.alpha}) {
+                        bytes.push_back(static_cast<char>(level));
+                    }
+                }
+            }
+            std::ofstream(draft, std::ios::binary) << bytes;
+        }
+        std::filesystem::rename(draft, assets.path() / name);
     }
 
     Scene& scene() { return *director.scene(); }
@@ -52,6 +86,10 @@ protected:
     TemporaryFolder assets;
     platform::Devices devices{{platform::Surface::headless, {200, 200}, assets.path()}};
     Director director{devices.display(), devices.speaker(), devices.files(), 1};
+    std::vector<std::string> warnings;
+    LogSink formerSink = setLogSink([this](Priority /*priority*/, std::string_view /*tag*/, std::string_view text) {
+        warnings.emplace_back(text);
+    });
 };
 
 TEST_F(Pixels, SpritesAreDrawnInOrderWithYUp) {
@@ -134,20 +172,70 @@ TEST_F(Pixels, AFadePassesThroughBlack) {
     }
 }
 
-TEST_F(Pixels, APictureDecodedAheadIsTheSameAsOneDecodedWhenAskedFor) {
-    Painter& painter = devices.display();
-    painter.prefetch({"red-green.tga", "red-clear.tga", "blue.tga"});
-    painter.dropPrefetched({"blue.tga"});
-    scene().addSprite("red-green.tga", {50, 50});
-    scene().addSprite("blue.tga", {150, 150});
-    const std::shared_ptr<Texture> clear = painter.loadPicture("red-clear.tga");
-    ASSERT_TRUE(clear);
-    EXPECT_EQ(clear->size, (Size{100, 100}));
-    EXPECT_EQ(clear->inked, (Rect{-1, -1, 52, 102})) << "only the red half needs drawing";
-    EXPECT_FALSE(clear->opaque);
-    EXPECT_THAT(at(25, 50), Looks(red));
-    EXPECT_THAT(at(75, 50), Looks(green));
-    EXPECT_THAT(at(150, 150), Looks(blue));
+TEST_F(Pixels, APngIsLaidOutFromItsHeaderAndDrawnOnceDecoded) {
+    writePicture("red-clear.png", red, {0, 255, 0, 0}, {100, 60});
+    const std::shared_ptr<Texture> picture = director.pictures().get("red-clear.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size, (Size{100, 60}));
+    picture->awaitPixels();
+    EXPECT_EQ(picture->inked, (Rect{-1, -1, 52, 62})) << "only the red half needs drawing";
+    EXPECT_FALSE(picture->opaque);
+    scene().addSprite("red-clear.png", {100, 100});
+    EXPECT_THAT(at(75, 100), Looks(red));
+    EXPECT_THAT(at(125, 100), Looks(black));
+}
+
+TEST_F(Pixels, ADamagedPngLeavesAGapOfItsSizeAndOneWarning) {
+    writePicture("whole.png", red, red, {100, 60});
+    std::ifstream whole(assets.path() / "whole.png", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+    bytes.resize(33); // the signature and the header chunk
+    assets.write("damaged.png", bytes + "and then no pixels at all");
+    scene().addSprite("blue.tga", {100, 100}, {.scale = 2});
+    const std::shared_ptr<Texture> damaged = director.pictures().get("damaged.png");
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->size, (Size{100, 60}));
+    scene().addSprite("damaged.png", {100, 100});
+    EXPECT_THAT(at(100, 100), Looks(blue));
+    EXPECT_THAT(at(100, 100), Looks(blue));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged.png")));
+}
+
+TEST_F(Pixels, AHintedPictureIsHandedOverTheSameAsOneDecodedWhenAskedFor) {
+    struct Case {
+        std::string file;
+        Size size;
+        bool dropped;
+        std::chrono::milliseconds wait;
+        Color shown;
+    };
+    // The file turns blue once hinted at, so red shows that what was decoded for the hint was handed over.
+    for (const Case& test :
+         {Case{"ahead.png", {100, 100}, false, 100ms, red}, Case{"decoding.png", {2000, 2000}, false, 5ms, red},
+          Case{"dropped.png", {100, 100}, true, 100ms, blue}, Case{"ahead.tga", {100, 100}, false, 100ms, red}}) {
+        SCOPED_TRACE(test.file);
+        writePicture(test.file, red, clear, test.size);
+        writePicture("blue-" + test.file, blue, clear, test.size);
+        writePicture("asked-" + test.file, test.shown, clear, test.size);
+        director.pictures().prefetch({test.file});
+        if (test.dropped) {
+            director.pictures().dropPrefetched({test.file});
+        }
+        std::this_thread::sleep_for(test.wait);
+        std::filesystem::rename(assets.path() / ("blue-" + test.file), assets.path() / test.file);
+
+        const std::shared_ptr<Texture> hinted = director.pictures().get(test.file);
+        const std::shared_ptr<Texture> asked = director.pictures().get("asked-" + test.file);
+        ASSERT_TRUE(hinted && asked);
+        Sprite* sprite = scene().addSprite(test.file, {100, 100});
+        EXPECT_THAT(at(50, 100), Looks(test.shown));
+        EXPECT_THAT(at(150, 100), Looks(black));
+        asked->awaitPixels();
+        EXPECT_EQ(hinted->size, asked->size);
+        EXPECT_EQ(hinted->inked, asked->inked);
+        EXPECT_EQ(hinted->opaque, asked->opaque);
+        sprite->removeFromParent();
+    }
 }
 
 TEST_F(Pixels, CorruptAssetsAreRefused) {
