@@ -8,6 +8,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -247,6 +248,28 @@ TEST_F(Pixels, CorruptAssetsAreRefused) {
         EXPECT_FALSE(devices.speaker().playMusic(file));
         EXPECT_FALSE(devices.files().readPropertyList(file));
     }
+}
+
+using Sound = Pixels;
+
+TEST_F(Sound, AnEffectPlaysAndPausesOnceTheDeviceIsOpen) {
+    Speaker& speaker = devices.speaker();
+    // Asked for as the device may still be opening; it must not wait for it, nor fail.
+    speaker.pauseEffects(true);
+    speaker.pauseEffects(false);
+    // Half a second of silence: 22050 samples a second, one channel of 16 bits.
+    std::string wave{"RIFF\x46\x56\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data"
+                     "\x22\x56\0\0",
+                     44};
+    wave.resize(44 + 22050, '\0');
+    assets.write("silence.wav", wave);
+    const std::optional<double> seconds = speaker.playEffect(1, "silence.wav", false);
+    ASSERT_TRUE(seconds);
+    EXPECT_NEAR(*seconds, 0.5, 0.01);
+    speaker.pauseEffects(true);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    speaker.pauseEffects(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
 } // namespace
