@@ -210,9 +210,10 @@ TEST_F(Pixels, AHintedPictureIsHandedOverTheSameAsOneDecodedWhenAskedFor) {
         std::chrono::milliseconds wait;
         Color shown;
     };
-    // The file turns blue once hinted at, so red shows that what was decoded for the hint was handed over.
+    // The file turns blue once hinted at, so red shows that what was decoded for the hint was handed over. The large
+    // one is asked for while it is still being decoded, given that its worker has begun by then.
     for (const Case& test :
-         {Case{"ahead.png", {100, 100}, false, 100ms, red}, Case{"decoding.png", {2000, 2000}, false, 5ms, red},
+         {Case{"ahead.png", {100, 100}, false, 100ms, red}, Case{"decoding.png", {2500, 2500}, false, 25ms, red},
           Case{"dropped.png", {100, 100}, true, 100ms, blue}, Case{"ahead.tga", {100, 100}, false, 100ms, red}}) {
         SCOPED_TRACE(test.file);
         writePicture(test.file, red, clear, test.size);
