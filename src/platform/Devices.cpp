@@ -4,7 +4,6 @@
 #include "platform/Screen.h"
 #include "platform/Storage.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #ifdef __GLIBC__
@@ -70,7 +69,6 @@ Devices::Library::Library(const DeviceOptions& options) {
         SDL_Quit();
         throw StartError("There is no display to open a window on.");
     }
-    IMG_Init(IMG_INIT_PNG); // here, before a decoding thread could race to do it
 }
 
 Devices::Library::~Library() { SDL_Quit(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "platform/Codecs.h"
 #include "platform/Sdl.h"
 
 #include <array>
@@ -27,23 +28,29 @@ public:
 private:
     static constexpr int channelCount = 24;
 
-    /// The device opens on a thread of its own; whatever needs it first waits for it.
-    void awaitDevice();
+    /// The device opens on a thread of its own; whatever needs it first waits for it. Null without the library.
+    const SoundCodecs* device();
     [[nodiscard]] bool isOpen() const;
+
+    struct Freeing {
+        void operator()(Mix_Chunk* chunk) const { soundCodecs()->freeChunk(chunk); }
+        void operator()(Mix_Music* music) const { soundCodecs()->freeMusic(music); }
+    };
 
     std::filesystem::path assets_;
     struct Effect {
-        Owned<Mix_Chunk> chunk; ///< Null if the file is missing or corrupt.
+        std::unique_ptr<Mix_Chunk, Freeing> chunk; ///< Null if the file is missing or corrupt.
         std::uint64_t lastPlayed = 0;
     };
 
-    [[nodiscard]] bool isPlaying(const Mix_Chunk& chunk) const;
+    [[nodiscard]] bool isPlaying(const SoundCodecs& sound, const Mix_Chunk& chunk) const;
 
     std::map<std::string, Effect> effects_;
     std::uint64_t plays_ = 0;
     std::array<engine::EffectId, channelCount> lastOnChannel_{};
-    Owned<Mix_Music> music_;
-    std::future<void> opening_;
+    std::unique_ptr<Mix_Music, Freeing> music_;
+    std::future<const SoundCodecs*> opening_;
+    const SoundCodecs* sound_ = nullptr;
 };
 
 } // namespace platform

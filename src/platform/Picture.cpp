@@ -1,8 +1,8 @@
 #include "platform/Picture.h"
 
-#include "engine/Log.h"
+#include "platform/Codecs.h"
 
-#include <SDL_image.h>
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +52,8 @@ void prepare(DecodedPicture& picture) {
 } // namespace
 
 DecodedPicture decodePicture(const std::filesystem::path& file) {
-    DecodedPicture picture{Owned<SDL_Surface>(IMG_Load(file.c_str()))};
+    const ImageCodecs* codecs = imageCodecs();
+    DecodedPicture picture{Owned<SDL_Surface>(codecs ? codecs->load(file.c_str()) : nullptr)};
     if (picture.surface && picture.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         picture.surface.reset(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

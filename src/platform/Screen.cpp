@@ -2,9 +2,9 @@
 
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "platform/Codecs.h"
 #include "platform/Picture.h"
 
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -149,7 +149,8 @@ void Screen::nameWindow(const std::string& title, const std::string& icon) {
 }
 
 void Screen::showIcon() {
-    if (const Owned<SDL_Surface> picture{IMG_Load((assets_ / icon_).c_str())}) {
+    const ImageCodecs* codecs = imageCodecs();
+    if (const Owned<SDL_Surface> picture{codecs ? codecs->load((assets_ / icon_).c_str()) : nullptr}) {
         SDL_SetWindowIcon(window_.get(), picture.get());
     } else {
         log(Priority::warning, "assets", icon_ + " is missing or corrupt");
@@ -306,7 +307,7 @@ std::optional<std::string> Screen::savePicture(const std::filesystem::path& file
     const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> sink(growingBuffer(png), SDL_FreeRW);
     if (!picture || !sink ||
         SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
-        IMG_SavePNG_RW(picture.get(), sink.get(), 0) != 0) {
+        !imageCodecs() || imageCodecs()->savePng(picture.get(), sink.get(), 0) != 0) {
         return SDL_GetError();
     }
     return writeWhole(file, png);
