@@ -143,12 +143,13 @@ void PictureDecoder::work() {
         DecodedPicture picture = decodePicture(file);
         lock.lock();
         decodingHints_.erase(file);
+        const bool dropped = droppedHints_.erase(file) > 0;
         if (const auto claim = claimed_.find(file); claim != claimed_.end()) {
-            claim->second.set_value(std::move(picture));
+            claim->second.set_value(std::move(picture)); // taken before it was dropped
             claimed_.erase(claim);
             continue;
         }
-        if (droppedHints_.erase(file) > 0) {
+        if (dropped) {
             continue;
         }
         bytesWaiting_ += picture.bytes();
