@@ -46,6 +46,7 @@ void BallMaker::addStoveView() {
     stoveView->addSprite("BallMaker_View1Bowl1.png", bowlSpot);
     stoveView->addSprite("BallMaker_View1Bowl2.png", bowlSpot, {.z = 2});
     bowlContent = stoveView->addSprite("BM_View1BowlCarbon4.png", {380, 422}, {.visible = false});
+    prefetchPictures(numberedPictures("BM_View1BowlCarbon{}.png", 3)); // the bowl fills a piece at a time
 }
 
 void BallMaker::touchStoveView(Vec2 touch) {

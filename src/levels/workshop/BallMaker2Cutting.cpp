@@ -65,6 +65,7 @@ Action restOfSweep(const ProgressTimer& outline) {
 void BallMaker2::addCuttingView() {
     cuttingView = addView("BallMaker_Bg.png");
     sheet = cuttingView->addSprite("BallMaker_View5Mate.png", {478, 293});
+    prefetchPictures({"BallMaker_View5MateCut.png"}); // what the sheet turns into once it is cut
     for (const Shape& shape : shapes) {
         shapeLines.push_back(addSweep(*cuttingView, "BallMaker_View5ShapeLine.png", shape.home));
         cutPanels.push_back(addSweep(*cuttingView, "BallMaker_View5ShapeCut.png", shape.home));
