@@ -18,10 +18,11 @@ void drawPicture(SDL_Renderer* renderer, int width, int height) {
     SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, 0xff3c8c28);
     SDL_UpdateTexture(picture, nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32)));
-    SDL_SetTextureBlendMode(picture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                                SDL_BLENDOPERATION_ADD));
+    // Premultiplied, as the game blends every picture.
+    const SDL_BlendMode blend =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(picture, blend);
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     const SDL_Color white{255, 255, 255, 255};
