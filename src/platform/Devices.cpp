@@ -1,6 +1,7 @@
 #include "platform/Devices.h"
 
 #include "platform/Mixer.h"
+#include "platform/PictureDecoder.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
 
@@ -48,14 +49,18 @@ bool drawsUnseen() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+/// Every scene decodes and lets go of megabytes of pixels. Blocks that size, taken from the system, go back to it
+/// whole, where the heap would keep them in pieces and grow with each scene change. Not before the first frame,
+/// though: the window and the renderer come up faster on the heap's own terms.
+void handBigBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 } // namespace
 
 Devices::Library::Library(const DeviceOptions& options) {
-#ifdef __GLIBC__
-    // Every scene decodes and lets go of megabytes of pixels. Blocks that size, taken from the system, go back to it
-    // whole, where the heap would keep them in pieces and grow with each scene change.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     if (options.surface == Surface::headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -74,8 +79,20 @@ Devices::Library::Library(const DeviceOptions& options) {
 Devices::Library::~Library() { SDL_Quit(); }
 
 Devices::Devices(const DeviceOptions& options)
-    : assets_(findAssets(options.assets)), library_(options), display_(std::make_unique<Screen>(assets_, options)),
-      speaker_(std::make_unique<Mixer>(assets_)),
-      files_(std::make_unique<Storage>(assets_, preferenceFile(options.dataFolder))) {}
+    : assets_(findAssets(options.assets)),
+      firstPictures_(std::make_unique<PictureDecoder>(pathsIn(assets_, options.firstPictures))), library_(options),
+      files_(std::make_unique<Storage>(assets_, preferenceFile(options.dataFolder))) {
+    auto screen = std::make_unique<Screen>(assets_, options, std::move(firstPictures_));
+    auto mixer = std::make_unique<Mixer>(assets_);
+    // Loading the sound library would hold up the first frame's drawing, which has no sound.
+    screen->whenShown([mixer = mixer.get()] {
+        handBigBlocksBack();
+        mixer->open();
+    });
+    display_ = std::move(screen);
+    speaker_ = std::move(mixer);
+}
+
+Devices::~Devices() = default;
 
 } // namespace platform

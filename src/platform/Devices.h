@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class PictureDecoder;
+
 /// Why the game cannot start, in one sentence for whoever started it.
 class StartError : public std::runtime_error {
 public:
@@ -54,6 +56,7 @@ class Devices {
 public:
     /// Throws `StartError`.
     explicit Devices(const DeviceOptions& options);
+    ~Devices();
 
     Display& display() { return *display_; }
     engine::Speaker& speaker() { return *speaker_; }
@@ -66,6 +69,8 @@ private:
     };
 
     std::filesystem::path assets_;
+    /// The first pictures decode while SDL starts and the window opens; the screen takes this over.
+    std::unique_ptr<PictureDecoder> firstPictures_;
     Library library_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<engine::Speaker> speaker_;

@@ -36,12 +36,10 @@ const SoundCodecs* openDeviceOrSilence(int channels) {
 
 } // namespace
 
-// Looking for a device can take longer than the whole first frame, which has no sound.
-Mixer::Mixer(std::filesystem::path assets)
-    : assets_(std::move(assets)), opening_(std::async(std::launch::async, openDeviceOrSilence, channelCount)) {}
+Mixer::Mixer(std::filesystem::path assets) : assets_(std::move(assets)) {}
 
 Mixer::~Mixer() {
-    if (const SoundCodecs* sound = device()) {
+    if (const SoundCodecs* sound = opening_ ? device() : nullptr) {
         music_.reset();
         effects_.clear();
         sound->closeAudio();
@@ -49,16 +47,23 @@ Mixer::~Mixer() {
     }
 }
 
+void Mixer::open() {
+    if (!opening_) {
+        opening_ = std::async(std::launch::async, openDeviceOrSilence, channelCount);
+    }
+}
+
 const SoundCodecs* Mixer::device() {
-    if (opening_.valid()) {
-        sound_ = opening_.get();
+    open();
+    if (opening_->valid()) {
+        sound_ = opening_->get();
     }
     return sound_;
 }
 
 // Until the device is open nothing plays, so there is nothing to pause or resume.
 bool Mixer::isOpen() const {
-    return !opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return opening_ && (!opening_->valid() || opening_->wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& file, bool looping) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <future>
+#include <optional>
 
 namespace platform {
 
@@ -15,6 +16,10 @@ class Mixer final : public engine::Speaker {
 public:
     explicit Mixer(std::filesystem::path assets);
     ~Mixer() override;
+
+    /// Starts opening the device on a thread of its own, if nothing has yet. Looking for a device can take longer
+    /// than a whole frame.
+    void open();
 
     std::optional<double> playEffect(engine::EffectId id, const std::string& file, bool looping) override;
     void stopEffect(engine::EffectId id) override;
@@ -28,7 +33,7 @@ public:
 private:
     static constexpr int channelCount = 24;
 
-    /// The device opens on a thread of its own; whatever needs it first waits for it. Null without the library.
+    /// Whatever needs the device first waits for it. Null without the library.
     const SoundCodecs* device();
     [[nodiscard]] bool isOpen() const;
 
@@ -49,7 +54,7 @@ private:
     std::uint64_t plays_ = 0;
     std::array<engine::EffectId, channelCount> lastOnChannel_{};
     std::unique_ptr<Mix_Music, Freeing> music_;
-    std::future<const SoundCodecs*> opening_;
+    std::optional<std::future<const SoundCodecs*>> opening_; ///< Empty until asked for; invalid once it is open.
     const SoundCodecs* sound_ = nullptr;
 };
 

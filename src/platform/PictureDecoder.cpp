@@ -17,6 +17,15 @@ std::future<DecodedPicture> ready(DecodedPicture picture) {
 
 } // namespace
 
+std::vector<std::filesystem::path> pathsIn(const std::filesystem::path& folder, const std::vector<std::string>& files) {
+    std::vector<std::filesystem::path> paths;
+    paths.reserve(files.size());
+    for (const std::string& file : files) {
+        paths.push_back(folder / file);
+    }
+    return paths;
+}
+
 PictureDecoder::~PictureDecoder() {
     {
         const std::scoped_lock lock(mutex_);

@@ -12,6 +12,9 @@
 
 namespace platform {
 
+/// Each of `files` in `folder`.
+std::vector<std::filesystem::path> pathsIn(const std::filesystem::path& folder, const std::vector<std::string>& files);
+
 /// Decodes pictures on threads of their own, so that a scene can be laid out at once and its pictures be ready by
 /// the time that it shows. Pictures that a scene needs go ahead of those that it only hints at.
 class PictureDecoder {

@@ -128,9 +128,8 @@ std::optional<std::string> writeWhole(const std::filesystem::path& file, const s
 
 } // namespace
 
-Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
-    : assets_(std::move(assets)), shape_(options.size), decoder_(pathsOf(options.firstPictures)),
-      window_(openWindow(options)) {
+Screen::Screen(std::filesystem::path assets, const DeviceOptions& options, std::unique_ptr<PictureDecoder> decoder)
+    : assets_(std::move(assets)), shape_(options.size), decoder_(std::move(decoder)), window_(openWindow(options)) {
     if (window_) {
         const Uint32 pacing = options.ownsWindow() ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
@@ -145,44 +144,36 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options)
 
 void Screen::nameWindow(const std::string& title, const std::string& icon) {
     SDL_SetWindowTitle(window_.get(), title.c_str());
-    icon_ = icon; // after the first frame, which it would only hold up
+    whenShown([this, icon] { showIcon(icon); });
 }
 
-void Screen::showIcon() {
+void Screen::whenShown(std::function<void()> work) { whenShown_.push_back(std::move(work)); }
+
+void Screen::showIcon(const std::string& icon) {
     const ImageCodecs* codecs = imageCodecs();
-    if (const Owned<SDL_Surface> picture{codecs ? codecs->load((assets_ / icon_).c_str()) : nullptr}) {
+    if (const Owned<SDL_Surface> picture{codecs ? codecs->load((assets_ / icon).c_str()) : nullptr}) {
         SDL_SetWindowIcon(window_.get(), picture.get());
     } else {
-        log(Priority::warning, "assets", icon_ + " is missing or corrupt");
+        log(Priority::warning, "assets", icon + " is missing or corrupt");
     }
-    icon_.clear();
 }
 
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
     std::filesystem::path path = assets_ / file;
-    std::optional<std::future<DecodedPicture>> hinted = decoder_.take(path);
+    std::optional<std::future<DecodedPicture>> hinted = decoder_->take(path);
     // A picture whose size its header tells can be laid out at once, and drawn once it is decoded.
     if (const std::optional<Size> size = sizeOfPicture(path)) {
-        std::future<DecodedPicture> pixels = hinted ? std::move(*hinted) : decoder_.decode(path);
+        std::future<DecodedPicture> pixels = hinted ? std::move(*hinted) : decoder_->decode(path);
         return keep(Picture::decoding(*renderer_, std::move(path), *size, std::move(pixels)));
     }
     return keep(Picture::decoded(*renderer_, hinted ? hinted->get() : decodePicture(path)));
 }
 
-std::vector<std::filesystem::path> Screen::pathsOf(const std::vector<std::string>& files) const {
-    std::vector<std::filesystem::path> paths;
-    paths.reserve(files.size());
-    for (const std::string& file : files) {
-        paths.push_back(assets_ / file);
-    }
-    return paths;
-}
+void Screen::prefetch(const std::vector<std::string>& files) { decoder_->ask(pathsIn(assets_, files)); }
 
-void Screen::prefetch(const std::vector<std::string>& files) { decoder_.ask(pathsOf(files)); }
+void Screen::dropPrefetched(const std::vector<std::string>& files) { decoder_->forget(pathsIn(assets_, files)); }
 
-void Screen::dropPrefetched(const std::vector<std::string>& files) { decoder_.forget(pathsOf(files)); }
-
-void Screen::dropPrefetched() { decoder_.forget(); }
+void Screen::dropPrefetched() { decoder_->forget(); }
 
 std::shared_ptr<Texture> Screen::keep(std::unique_ptr<Picture> picture) {
     if (!picture) {
@@ -285,8 +276,8 @@ SDL_Texture* Screen::textureOf(Texture* texture) {
 void Screen::present() {
     aimAt(nullptr);
     SDL_RenderPresent(renderer_.get());
-    if (!icon_.empty()) {
-        showIcon();
+    for (const std::function<void()>& work : std::exchange(whenShown_, {})) {
+        work();
     }
 }
 

@@ -5,12 +5,14 @@
 #include "platform/Sdl.h"
 
 #include <chrono>
+#include <functional>
 
 namespace platform {
 
 class Screen final : public Display {
 public:
-    Screen(std::filesystem::path assets, const DeviceOptions& options);
+    /// Takes over `decoder`, which may already be at work on the first pictures.
+    Screen(std::filesystem::path assets, const DeviceOptions& options, std::unique_ptr<PictureDecoder> decoder);
 
     std::shared_ptr<engine::Texture> loadPicture(const std::string& file) override;
     void prefetch(const std::vector<std::string>& files) override;
@@ -24,6 +26,8 @@ public:
     [[nodiscard]] engine::Vec2 toSurface(engine::Vec2 inWindow) const override;
     void present() override;
     void nameWindow(const std::string& title, const std::string& icon) override;
+    /// Runs `work` once the next frame is on the screen: for what the first frame would only wait for.
+    void whenShown(std::function<void()> work);
     [[nodiscard]] engine::Color readPixel(engine::Vec2 pixel) override;
     [[nodiscard]] std::optional<std::string> savePicture(const std::filesystem::path& file) override;
 
@@ -33,14 +37,13 @@ private:
     SDL_Texture* textureOf(engine::Texture* texture);
     /// Pictures that are let go are destroyed when the screen is next drawn, as that is the renderer's work.
     std::shared_ptr<engine::Texture> keep(std::unique_ptr<Picture> picture);
-    void showIcon();
+    void showIcon(const std::string& icon);
     /// Uploads decoded pictures for a short while each frame, so that a new scene finds its textures in place.
     void uploadAhead();
-    [[nodiscard]] std::vector<std::filesystem::path> pathsOf(const std::vector<std::string>& files) const;
 
     std::filesystem::path assets_;
     engine::Size shape_;
-    PictureDecoder decoder_; // before the window, so as to decode while it opens
+    std::unique_ptr<PictureDecoder> decoder_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::vector<SDL_Vertex> vertices_;
@@ -49,7 +52,7 @@ private:
     static constexpr std::chrono::milliseconds uploadingPerFrame{3};
     std::vector<Picture*> toUpload_;
     bool hasDrawnScreen_ = false;
-    std::string icon_; ///< Still to be shown.
+    std::vector<std::function<void()>> whenShown_;
 };
 
 } // namespace platform

@@ -251,6 +251,15 @@ TEST_F(Pixels, CorruptAssetsAreRefused) {
     }
 }
 
+/// Half a second of silence: 22050 samples a second, one channel of 16 bits.
+std::string halfSecondOfSilence() {
+    std::string wave{"RIFF\x46\x56\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data"
+                     "\x22\x56\0\0",
+                     44};
+    wave.resize(44 + 22050, '\0');
+    return wave;
+}
+
 using Sound = Pixels;
 
 TEST_F(Sound, AnEffectPlaysAndPausesOnceTheDeviceIsOpen) {
@@ -258,12 +267,7 @@ TEST_F(Sound, AnEffectPlaysAndPausesOnceTheDeviceIsOpen) {
     // Asked for as the device may still be opening; it must not wait for it, nor fail.
     speaker.pauseEffects(true);
     speaker.pauseEffects(false);
-    // Half a second of silence: 22050 samples a second, one channel of 16 bits.
-    std::string wave{"RIFF\x46\x56\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data"
-                     "\x22\x56\0\0",
-                     44};
-    wave.resize(44 + 22050, '\0');
-    assets.write("silence.wav", wave);
+    assets.write("silence.wav", halfSecondOfSilence());
     const std::optional<double> seconds = speaker.playEffect(1, "silence.wav", false);
     ASSERT_TRUE(seconds);
     EXPECT_NEAR(*seconds, 0.5, 0.01);
@@ -271,6 +275,14 @@ TEST_F(Sound, AnEffectPlaysAndPausesOnceTheDeviceIsOpen) {
     EXPECT_EQ(Mix_Paused(-1), 1);
     speaker.pauseEffects(false);
     EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+TEST_F(Sound, NothingOfTheDeviceOpensBeforeTheFirstFrameIsShown) {
+    director.draw();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    devices.display().present();
+    assets.write("silence.wav", halfSecondOfSilence());
+    EXPECT_TRUE(devices.speaker().playEffect(1, "silence.wav", false));
 }
 
 } // namespace
