@@ -52,6 +52,7 @@ void Rig::measure() {
         const int sprites = director_.draw();
         std::ignore = devices_.display().readPixel({}); // waits for the renderer
         stats_->frameEnded(sprites);
+        devices_.display().present(); // as a window would, so that what waits for the first frame follows it
     }
 }
 
