@@ -26,6 +26,16 @@ std::vector<std::filesystem::path> pathsIn(const std::filesystem::path& folder, 
     return paths;
 }
 
+// One worker is enough for the first pictures, which are ready long before the window is; more would only slow the
+// window and renderer coming up on the other cores.
+PictureDecoder::PictureDecoder(const std::vector<std::filesystem::path>& first) {
+    const std::scoped_lock lock(mutex_);
+    queueHints(first);
+    if (!hinted_.empty()) {
+        startWorkers(1);
+    }
+}
+
 PictureDecoder::~PictureDecoder() {
     {
         const std::scoped_lock lock(mutex_);
@@ -42,7 +52,7 @@ std::future<DecodedPicture> PictureDecoder::decode(const std::filesystem::path& 
     {
         const std::scoped_lock lock(mutex_);
         result = needed_.emplace_back(Job{file, {}}).promise.get_future();
-        startWorkers();
+        startWorkers(workerCount());
     }
     changed_.notify_one();
     return result;
@@ -51,20 +61,24 @@ std::future<DecodedPicture> PictureDecoder::decode(const std::filesystem::path& 
 void PictureDecoder::ask(const std::vector<std::filesystem::path>& files) {
     {
         const std::scoped_lock lock(mutex_);
-        for (const auto& file : files) {
-            if (droppedHints_.erase(file) > 0) {
-                continue; // still being decoded, and wanted again after all
-            }
-            if (!decodingHints_.contains(file) && !decodedHints_.contains(file) &&
-                std::ranges::find(hinted_, file) == hinted_.end()) {
-                hinted_.push_back(file);
-            }
-        }
+        queueHints(files);
         if (!hinted_.empty()) {
-            startWorkers();
+            startWorkers(workerCount());
         }
     }
     changed_.notify_all();
+}
+
+void PictureDecoder::queueHints(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files) {
+        if (droppedHints_.erase(file) > 0) {
+            continue; // still being decoded, and wanted again after all
+        }
+        if (!decodingHints_.contains(file) && !decodedHints_.contains(file) &&
+            std::ranges::find(hinted_, file) == hinted_.end()) {
+            hinted_.push_back(file);
+        }
+    }
 }
 
 std::optional<std::future<DecodedPicture>> PictureDecoder::take(const std::filesystem::path& file) {
@@ -117,11 +131,9 @@ void PictureDecoder::forget() {
     changed_.notify_all();
 }
 
-void PictureDecoder::startWorkers() {
-    if (workers_.empty()) {
-        for (unsigned count = workerCount(); count > 0; --count) {
-            workers_.emplace_back(&PictureDecoder::work, this);
-        }
+void PictureDecoder::startWorkers(unsigned count) {
+    while (workers_.size() < count) {
+        workers_.emplace_back(&PictureDecoder::work, this);
     }
 }
 

@@ -20,7 +20,7 @@ std::vector<std::filesystem::path> pathsIn(const std::filesystem::path& folder, 
 class PictureDecoder {
 public:
     /// Begins on `first` at once, as hints.
-    explicit PictureDecoder(const std::vector<std::filesystem::path>& first = {}) { ask(first); }
+    explicit PictureDecoder(const std::vector<std::filesystem::path>& first = {});
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
@@ -42,7 +42,9 @@ private:
         std::promise<DecodedPicture> promise;
     };
 
-    void startWorkers();
+    /// Up to `count` in all.
+    void startWorkers(unsigned count);
+    void queueHints(const std::vector<std::filesystem::path>& files);
     void work();
     [[nodiscard]] bool hasWork() const;
 
