@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -140,6 +141,14 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options, std::
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(BlendFunc{})) != 0) {
         throw StartError("This renderer has no custom blending; the game needs OpenGL, which Mesa provides.");
     }
+    // Of a size that is no power of two, as most pictures' are, so that it draws as they do.
+    constexpr int side = 3;
+    white_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+    std::array<Uint32, side * side> pixels{};
+    pixels.fill(0xffffffff);
+    if (!white_ || SDL_UpdateTexture(white_.get(), nullptr, pixels.data(), side * sizeof(Uint32)) != 0) {
+        throw StartError(fmt::format("The window cannot be drawn in ({}).", SDL_GetError()));
+    }
 }
 
 void Screen::nameWindow(const std::string& title, const std::string& icon) {
@@ -232,21 +241,19 @@ void Screen::draw(Texture* canvas, const DrawList& list) {
     const Size pixels = aimAt(canvas);
     const Scale stretch{pixels.width / list.canvas().width, pixels.height / list.canvas().height};
     for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = textureOf(batch.texture.get());
-        if (batch.texture && !texture) {
+        SDL_Texture* texture = batch.texture ? textureOf(batch.texture.get()) : white_.get();
+        if (!texture) {
             continue; // out of video memory: better a gap than a block of colour
         }
         vertices_.clear();
         for (const auto& [position, color, texel] : batch.triangles) {
+            // SDL takes no texel outside the picture, and every texel of the white one is alike.
+            const SDL_FPoint from = batch.texture ? SDL_FPoint{texel.x, texel.y} : SDL_FPoint{0.5f, 0.5f};
             vertices_.push_back({{position.x * stretch.x, pixels.height - position.y * stretch.y},
                                  {color.red, color.green, color.blue, color.alpha},
-                                 {texel.x, texel.y}});
+                                 from});
         }
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(batch.blend));
-        }
+        SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
         SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     }
     if (!canvas) {

@@ -46,6 +46,9 @@ private:
     std::unique_ptr<PictureDecoder> decoder_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
+    /// What shapes without a picture are drawn with, tinted: a software renderer builds a pipeline for each kind of
+    /// drawing that it meets, and the first fade would wait for one more.
+    Owned<SDL_Texture> white_;
     std::vector<SDL_Vertex> vertices_;
     static constexpr std::size_t mostRetired = 64;
     std::vector<std::unique_ptr<Picture>> retired_;
