@@ -19,8 +19,7 @@ bool openDevice(const SoundCodecs& sound) {
            sound.openAudioDevice(sampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
 }
 
-const SoundCodecs* openDeviceOrSilence(int channels) {
-    const SoundCodecs* sound = soundCodecs();
+const SoundCodecs* openDeviceOrSilence(const SoundCodecs* sound, int channels) {
     if (sound && !openDevice(*sound)) {
         engine::log(engine::Priority::warning, "sound", "there is no sound device, so the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,7 +48,7 @@ Mixer::~Mixer() {
 
 void Mixer::open() {
     if (!opening_) {
-        opening_ = std::async(std::launch::async, openDeviceOrSilence, channelCount);
+        opening_ = std::async(std::launch::async, openDeviceOrSilence, soundCodecs(), channelCount);
     }
 }
 

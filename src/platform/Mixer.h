@@ -17,8 +17,9 @@ public:
     explicit Mixer(std::filesystem::path assets);
     ~Mixer() override;
 
-    /// Starts opening the device on a thread of its own, if nothing has yet. Looking for a device can take longer
-    /// than a whole frame.
+    /// Loads the sound library, and starts opening the device on a thread of its own, if nothing has yet. Looking
+    /// for a device can take longer than a frame. The library loads on this thread, between frames: while one loads,
+    /// every thread that the renderer draws with waits for it.
     void open();
 
     std::optional<double> playEffect(engine::EffectId id, const std::string& file, bool looping) override;
