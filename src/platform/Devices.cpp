@@ -70,18 +70,23 @@ Devices::Library::Library(const DeviceOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the tap that wakes the window is a tap too
     // A game in a window must not switch the whole desktop's compositor off.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, options.surface == Surface::fullscreen ? "1" : "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || drawsUnseen()) {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         SDL_Quit();
-        throw StartError("There is no display to open a window on.");
+        throw StartError(fmt::format("SDL cannot start ({}).", SDL_GetError()));
     }
 }
 
 Devices::Library::~Library() { SDL_Quit(); }
 
 Devices::Devices(const DeviceOptions& options)
-    : assets_(findAssets(options.assets)),
-      firstPictures_(std::make_unique<PictureDecoder>(pathsIn(assets_, options.firstPictures))), library_(options),
+    : assets_(findAssets(options.assets)), library_(options),
+      firstPictures_(std::make_unique<PictureDecoder>(pathsIn(assets_, options.firstPictures))),
       files_(std::make_unique<Storage>(assets_, preferenceFile(options.dataFolder))) {
+    // SDL's events start first, as they look up functions in a library, and that would wait for the image library
+    // that the decoder loads. Video only talks to the display, so the two go side by side.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || drawsUnseen()) {
+        throw StartError("There is no display to open a window on.");
+    }
     auto screen = std::make_unique<Screen>(assets_, options, std::move(firstPictures_));
     auto mixer = std::make_unique<Mixer>(assets_);
     // Loading the sound library would hold up the first frame's drawing, which has no sound.

@@ -63,15 +63,16 @@ public:
     engine::Files& files() { return *files_; }
 
 private:
+    /// SDL with its events, but not yet its video.
     struct Library : engine::Service {
         explicit Library(const DeviceOptions& options);
         ~Library() override;
     };
 
     std::filesystem::path assets_;
-    /// The first pictures decode while SDL starts and the window opens; the screen takes this over.
-    std::unique_ptr<PictureDecoder> firstPictures_;
     Library library_;
+    /// The first pictures decode while SDL's video starts and the window opens; the screen takes this over.
+    std::unique_ptr<PictureDecoder> firstPictures_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<engine::Speaker> speaker_;
     std::unique_ptr<engine::Files> files_;
