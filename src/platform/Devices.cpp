@@ -82,8 +82,8 @@ Devices::Devices(const DeviceOptions& options)
     : assets_(findAssets(options.assets)), library_(options),
       firstPictures_(std::make_unique<PictureDecoder>(pathsIn(assets_, options.firstPictures))),
       files_(std::make_unique<Storage>(assets_, preferenceFile(options.dataFolder))) {
-    // SDL's events start first, as they look up functions in a library, and that would wait for the image library
-    // that the decoder loads. Video only talks to the display, so the two go side by side.
+    // SDL's events start first: they look up the desktop bus's functions, which would wait while the decoder loads
+    // the image library. Video only talks to the display, so it goes side by side with that.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || drawsUnseen()) {
         throw StartError("There is no display to open a window on.");
     }
