@@ -6,8 +6,12 @@
 namespace platform {
 namespace {
 
-/// A core is left for the game itself; more than a few would only wait on the disk and one another.
-unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1; }
+/// A core is left for the game itself; more than a few would only wait on the disk and one another. Counted once:
+/// each count reads a system file, and a scene asks for dozens of pictures while it is laid out.
+unsigned workerCount() {
+    static const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1;
+    return count;
+}
 
 std::future<DecodedPicture> ready(DecodedPicture picture) {
     std::promise<DecodedPicture> promise;
