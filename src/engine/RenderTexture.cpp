@@ -6,16 +6,25 @@ namespace engine {
 
 RenderTexture::Pen::~Pen() { director().painter().draw(&canvas_, list_); }
 
-RenderTexture::RenderTexture(Size size) : canvas_(director().painter().makeCanvas(size)) { setSize(size); }
+RenderTexture::RenderTexture(Size size) { setSize(size); }
+
+Texture& RenderTexture::canvas() {
+    if (!canvas_) {
+        canvas_ = director().painter().makeCanvas(size());
+    }
+    return *canvas_;
+}
 
 RenderTexture::Pen RenderTexture::open() {
     blank_ = false;
-    return Pen(*canvas_);
+    return Pen(canvas());
 }
 
 void RenderTexture::clear(Color color) {
     blank_ = color == Color{};
-    director().painter().clear(canvas_.get(), color);
+    if (canvas_ || !blank_) { // a canvas is made transparent
+        director().painter().clear(&canvas(), color);
+    }
 }
 
 void RenderTexture::paint(DrawList& list, const Transform& transform) const {

@@ -31,6 +31,9 @@ public:
 
 private:
     void paint(DrawList& list, const Transform& transform) const override;
+    /// Made when first drawn into: a canvas the screen's size takes milliseconds to make, which would all fall in
+    /// the frame that lays the scene out.
+    Texture& canvas();
 
     std::shared_ptr<Texture> canvas_;
     bool blank_ = true;

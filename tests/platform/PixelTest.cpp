@@ -162,6 +162,16 @@ TEST_F(Pixels, ARenderTextureIsPaintedAndErased) {
     EXPECT_THAT(at(125, 150), Looks(blue)) << "a stamp that replaces also brings its transparent pixels";
 }
 
+TEST_F(Pixels, ARenderTextureShowsWhatItWasClearedTo) {
+    scene().addSprite("blue.tga", {100, 100}, {.scale = 2});
+    auto* layer = scene().add(std::make_unique<RenderTexture>(Size{200, 200}), {100, 100}, {});
+    EXPECT_THAT(at(100, 100), Looks(blue)) << "transparent before anything is drawn into it";
+    layer->clear(red);
+    EXPECT_THAT(at(100, 100), Looks(red));
+    layer->clear();
+    EXPECT_THAT(at(100, 100), Looks(blue));
+}
+
 TEST_F(Pixels, AFadePassesThroughBlack) {
     scene().addSprite("red.tga", {100, 100});
     director.replaceScene({"next", std::make_unique<Scene>}, 0.4f);
