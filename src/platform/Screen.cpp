@@ -266,12 +266,20 @@ void Screen::draw(Texture* canvas, const DrawList& list) {
 }
 
 void Screen::uploadAhead() {
-    const auto end = std::chrono::steady_clock::now() + uploadingPerFrame;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + uploadingPerFrame;
+    bool hasUploaded = false;
     std::erase_if(toUpload_, [&](Picture* picture) {
-        if (std::chrono::steady_clock::now() > end || !picture->isDecoded()) {
+        const Clock::time_point start = Clock::now();
+        const double pixels = std::max(picture->size.width * picture->size.height, 1.0f);
+        // One that would run past the frame's share waits for a frame with room, or for one of its own.
+        const Clock::time_point done = start + std::chrono::duration_cast<Clock::duration>(uploadPerPixel_ * pixels);
+        if (!picture->isDecoded() || (hasUploaded ? done > end : start > end)) {
             return false;
         }
         picture->drawable(*renderer_);
+        uploadPerPixel_ = (Clock::now() - start) / pixels;
+        hasUploaded = true;
         return true;
     });
 }

@@ -53,6 +53,8 @@ private:
     static constexpr std::size_t mostRetired = 64;
     std::vector<std::unique_ptr<Picture>> retired_;
     static constexpr std::chrono::milliseconds uploadingPerFrame{3};
+    /// What the last upload took for each of its pixels; a guess for the software renderer until then.
+    std::chrono::duration<double, std::nano> uploadPerPixel_{4};
     std::vector<Picture*> toUpload_;
     bool hasDrawnScreen_ = false;
     std::vector<std::function<void()>> whenShown_;
