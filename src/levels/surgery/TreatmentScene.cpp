@@ -31,6 +31,8 @@ TreatmentScene::TreatmentScene(const Design& sceneDesign) : design(sceneDesign) 
         putOnPage(*toolSprites[i], pageOf(i));
     }
     toolSprites.front()->setOpacity(opacityReady);
+    // Picking the first tool shows it in use, and the knee's net is large enough to hold up that frame.
+    prefetchPictures({numbered(design.inUsePictures, 1)});
 
     pluckPlate = add(std::make_unique<PluckPlate>(design.plucking), 4);
     sensorDot = addSensorDot();
