@@ -36,6 +36,8 @@ public:
     void awaitPixels() override;
     /// Whether its pixels are decoded and can be uploaded without waiting.
     [[nodiscard]] bool isDecoded() const;
+    /// Whether it has pixels that are not yet on the renderer: false for a canvas, or once uploaded.
+    [[nodiscard]] bool hasPixelsToUpload() const { return decoding_.valid() || pixels_; }
     /// Null if it cannot be drawn. On the renderer's thread; uploaded when first asked for, so that showing a new
     /// picture costs the game's logic nothing.
     SDL_Texture* drawable(SDL_Renderer& renderer);

@@ -270,6 +270,9 @@ void Screen::uploadAhead() {
     const Clock::time_point end = Clock::now() + uploadingPerFrame;
     bool hasUploaded = false;
     std::erase_if(toUpload_, [&](Picture* picture) {
+        if (!picture->hasPixelsToUpload()) {
+            return true;
+        }
         const Clock::time_point start = Clock::now();
         const double pixels = std::max(picture->size.width * picture->size.height, 1.0f);
         // One that would run past the frame's share waits for a frame with room, or for one of its own.
