@@ -7,10 +7,6 @@
 
 #include <fmt/core.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps a few blocks in its globals, and they would count as leaks once the driver had been unloaded.
 extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) { return 0; }
@@ -49,15 +45,6 @@ bool drawsUnseen() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
-/// Every scene decodes and lets go of megabytes of pixels. Blocks that size, taken from the system, go back to it
-/// whole, where the heap would keep them in pieces and grow with each scene change. Not before the first frame,
-/// though: the window and the renderer come up faster on the heap's own terms.
-void handBigBlocksBack() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
-
 } // namespace
 
 Devices::Library::Library(const DeviceOptions& options) {
@@ -79,7 +66,7 @@ Devices::Library::Library(const DeviceOptions& options) {
 Devices::Library::~Library() { SDL_Quit(); }
 
 Devices::Devices(const DeviceOptions& options)
-    : assets_(findAssets(options.assets)), library_(options),
+    : heap_(options.surface != Surface::hosted), assets_(findAssets(options.assets)), library_(options),
       firstPictures_(std::make_unique<PictureDecoder>(pathsIn(assets_, options.firstPictures))),
       files_(std::make_unique<Storage>(assets_, preferenceFile(options.dataFolder))) {
     // SDL's events start first: they look up the desktop bus's functions, which would wait while the decoder loads
@@ -90,8 +77,8 @@ Devices::Devices(const DeviceOptions& options)
     auto screen = std::make_unique<Screen>(assets_, options, std::move(firstPictures_));
     auto mixer = std::make_unique<Mixer>(assets_);
     // Loading the sound library would hold up the first frame's drawing, which has no sound.
-    screen->whenShown([mixer = mixer.get()] {
-        handBigBlocksBack();
+    screen->whenShown([this, mixer = mixer.get()] {
+        heap_.settle();
         mixer->open();
     });
     display_ = std::move(screen);

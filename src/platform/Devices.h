@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "platform/StartingHeap.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -69,6 +70,7 @@ private:
         ~Library() override;
     };
 
+    StartingHeap heap_; ///< First, so that its pages are touched while everything else starts.
     std::filesystem::path assets_;
     Library library_;
     /// The first pictures decode while SDL's video starts and the window opens; the screen takes this over.
