@@ -17,7 +17,8 @@ constexpr int mebibyte = 1024 * 1024;
 constexpr int touched = 24 * mebibyte;
 constexpr int pageSize = 4096;
 
-void touchPages(std::unique_ptr<std::byte[]> block) {
+void touchPages() {
+    const auto block = std::make_unique_for_overwrite<std::byte[]>(touched);
     volatile std::byte* const pages = block.get();
     for (int page = 0; page < touched; page += pageSize) {
         pages[page] = std::byte{0};
@@ -30,11 +31,11 @@ void touchPages(std::unique_ptr<std::byte[]> block) {
 StartingHeap::StartingHeap([[maybe_unused]] bool ownsProcess) {
 #ifdef __GLIBC__
     if (ownsProcess) {
+        // Threads that each had a heap of their own would give it back to that heap, where the renderer never looks.
+        mallopt(M_ARENA_MAX, 1);
         mallopt(M_MMAP_THRESHOLD, 32 * mebibyte); // the most the heap will serve rather than the system
         mallopt(M_TRIM_THRESHOLD, 2 * touched);
-        // Taken on this thread, as each thread has a heap of its own and a block goes back to the heap it came from:
-        // this is the heap that the renderer will take from.
-        toucher_ = std::jthread(touchPages, std::make_unique_for_overwrite<std::byte[]>(touched));
+        toucher_ = std::jthread(touchPages);
     }
 #endif
 }

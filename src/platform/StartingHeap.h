@@ -6,8 +6,9 @@ namespace platform {
 
 /// The window and the renderer take some 30 MB of the heap as they come up, and every page of it costs a fault the
 /// first time it is touched: 10 ms of the software renderer's 16 ms start, and 2 ms for a texture the size of the
-/// screen, which it fills with zeroes as it makes it. So while the game starts, the heap keeps what it is given back,
-/// and a thread of its own touches the pages of a block first, on another core, then gives it back for the renderer.
+/// screen, which it fills with zeroes as it makes it. So while the game starts, one heap serves every thread and
+/// keeps what it is given back, and a thread of its own touches the pages first, on another core. The one heap
+/// stays: glibc settles the number of heaps once, when a second thread first asks for one.
 class StartingHeap {
 public:
     /// Leaves the heap alone in a process that is another program's.
