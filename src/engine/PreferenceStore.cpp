@@ -1,10 +1,13 @@
 #include "engine/PreferenceStore.h"
 
+#include "engine/Threads.h"
+
 #include <utility>
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(Files& files) : files_(files), keeper_(&PreferenceStore::keep, this) {}
+PreferenceStore::PreferenceStore(Files& files)
+    : files_(files), keeper_(startThread<std::thread>(&PreferenceStore::keep, this)) {}
 
 PreferenceStore::~PreferenceStore() {
     {

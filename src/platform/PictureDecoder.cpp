@@ -1,5 +1,7 @@
 #include "platform/PictureDecoder.h"
 
+#include "engine/Threads.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -137,7 +139,7 @@ void PictureDecoder::forget() {
 
 void PictureDecoder::startWorkers(unsigned count) {
     while (workers_.size() < count) {
-        workers_.emplace_back(&PictureDecoder::work, this);
+        workers_.push_back(engine::startThread<std::thread>(&PictureDecoder::work, this));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/StartingHeap.h"
 
+#include "engine/Threads.h"
+
 #include <cstddef>
 #include <memory>
 
@@ -35,7 +37,7 @@ StartingHeap::StartingHeap([[maybe_unused]] bool ownsProcess) {
         mallopt(M_ARENA_MAX, 1);
         mallopt(M_MMAP_THRESHOLD, 32 * mebibyte); // the most the heap will serve rather than the system
         mallopt(M_TRIM_THRESHOLD, 2 * touched);
-        toucher_ = std::jthread(touchPages);
+        toucher_ = engine::startThread<std::jthread>(touchPages);
     }
 #endif
 }
