@@ -50,6 +50,7 @@ void Audio::playMusic(const std::string& file) {
 
 // Effects end by the game's clock, not the device's, so that a replay always tells the same story.
 void Audio::advance(double seconds) {
+    speaker_.update();
     for (Effect& effect : playing_) {
         effect.secondsLeft -= seconds;
     }

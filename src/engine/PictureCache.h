@@ -11,7 +11,10 @@ class Journal;
 /// Shares the pictures in use, and keeps a few that are not, since scenes swap between the same ones.
 class PictureCache {
 public:
-    PictureCache(Painter& painter, Journal& journal) : painter_(painter), journal_(journal) {}
+    PictureCache(Painter& painter, Journal& journal);
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
 
     /// Null if the picture cannot be loaded.
     std::shared_ptr<Texture> get(const std::string& file);

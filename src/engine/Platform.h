@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,9 @@ public:
     /// The hints given for these pictures, or for all, no longer hold.
     virtual void dropPrefetched(const std::vector<std::string>& /*files*/) {}
     virtual void dropPrefetched() {}
+    /// Who is to hear of a picture that was handed out whole but whose pixels turn out to be damaged, which then
+    /// draws as a gap; on the thread that draws, whenever the damage is found.
+    virtual void onDamagedPicture(std::function<void(const std::string& file)> /*listener*/) {}
     /// A transparent texture that can be drawn into.
     virtual std::shared_ptr<Texture> makeCanvas(Size size) = 0;
 
@@ -68,17 +72,21 @@ using EffectId = std::uint64_t;
 
 class Speaker : public Service {
 public:
-    /// The effect's length in seconds; none if it is missing or corrupt.
+    /// The effect's length in seconds; none if it is missing or corrupt. One asked for before the sound device is open
+    /// is not heard, and lasts no time.
     virtual std::optional<double> playEffect(EffectId id, const std::string& file, bool looping) = 0;
     virtual void stopEffect(EffectId id) = 0;
     virtual void pauseEffects(bool paused) = 0;
     /// Lets go of the effects that are not playing.
     virtual void releaseEffects() = 0;
 
-    /// Loops the music; false if it is missing or corrupt.
+    /// Loops the music; false if it is missing or corrupt. Asked for before the device is open, it starts when it is.
     virtual bool playMusic(const std::string& file) = 0;
     virtual void setMusicVolume(float volume) = 0;
     virtual void pauseMusic(bool paused) = 0;
+
+    /// Once a frame, on the game's thread.
+    virtual void update() {}
 };
 
 using Property = std::variant<bool, double, std::string, std::vector<std::string>>;

@@ -30,7 +30,7 @@ const ImageCodecs* imageCodecs() {
         void* library = load("libSDL2_image-2.0.so.0");
         ImageCodecs found;
         decltype(&IMG_Init) init = nullptr;
-        if (!library || !find(library, "IMG_Init", init) || !find(library, "IMG_Load", found.load) ||
+        if (!library || !find(library, "IMG_Init", init) || !find(library, "IMG_LoadTyped_RW", found.load) ||
             !find(library, "IMG_SavePNG_RW", found.savePng)) {
             return std::nullopt;
         }
@@ -51,7 +51,7 @@ const SoundCodecs* soundCodecs() {
             !find(library, "Mix_PlayChannelTimed", found.playChannel) ||
             !find(library, "Mix_HaltChannel", found.haltChannel) || !find(library, "Mix_Pause", found.pause) ||
             !find(library, "Mix_Resume", found.resume) || !find(library, "Mix_Playing", found.playing) ||
-            !find(library, "Mix_GetChunk", found.chunkOn) || !find(library, "Mix_LoadMUS", found.loadMusic) ||
+            !find(library, "Mix_GetChunk", found.chunkOn) || !find(library, "Mix_LoadMUS_RW", found.loadMusic) ||
             !find(library, "Mix_FreeMusic", found.freeMusic) || !find(library, "Mix_PlayMusic", found.playMusic) ||
             !find(library, "Mix_VolumeMusic", found.musicVolume) ||
             !find(library, "Mix_PauseMusic", found.pauseMusic) ||

@@ -9,8 +9,11 @@ namespace platform {
 // SDL's image and sound libraries bring dozens of others with them, which would take a child a good part of the
 // first frame to wait for: they are loaded by the thread that first needs them, and found here.
 
+// The loaders take streams, which `AssetFile` opens: a path could name a pipe, and hold the loader up for ever.
+
 struct ImageCodecs {
-    decltype(&IMG_Load) load = nullptr;
+    /// Given the file's extension, as a kind of file with no signature of its own is known only by that.
+    decltype(&IMG_LoadTyped_RW) load = nullptr;
     decltype(&IMG_SavePNG_RW) savePng = nullptr;
 };
 
@@ -27,7 +30,7 @@ struct SoundCodecs {
     decltype(&Mix_Resume) resume = nullptr;
     decltype(&Mix_Playing) playing = nullptr;
     decltype(&Mix_GetChunk) chunkOn = nullptr;
-    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_LoadMUS_RW) loadMusic = nullptr;
     decltype(&Mix_FreeMusic) freeMusic = nullptr;
     decltype(&Mix_PlayMusic) playMusic = nullptr;
     decltype(&Mix_VolumeMusic) musicVolume = nullptr;

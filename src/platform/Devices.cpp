@@ -75,7 +75,8 @@ Devices::Devices(const DeviceOptions& options)
         throw StartError("There is no display to open a window on.");
     }
     auto screen = std::make_unique<Screen>(assets_, options, std::move(firstPictures_));
-    auto mixer = std::make_unique<Mixer>(assets_);
+    // With no sound device the dummy driver opens at once, and a replay must hear every effect from the start.
+    auto mixer = std::make_unique<Mixer>(assets_, options.surface == Surface::headless);
     // Loading the sound library would hold up the first frame's drawing, which has no sound.
     screen->whenShown([this, mixer = mixer.get()] {
         heap_.settle();

@@ -1,10 +1,13 @@
 #include "platform/Mixer.h"
 
 #include "engine/Log.h"
+#include "engine/Threads.h"
+#include "platform/AssetFile.h"
 
 #include <algorithm>
-#include <chrono>
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -35,46 +38,88 @@ const SoundCodecs* openDeviceOrSilence(const SoundCodecs* sound, int channels) {
 
 } // namespace
 
-Mixer::Mixer(std::filesystem::path assets) : assets_(std::move(assets)) {}
+struct Mixer::Opening {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isDone = false;
+    const SoundCodecs* sound = nullptr;
+};
 
+Mixer::Mixer(std::filesystem::path assets, bool waitsForDevice)
+    : assets_(std::move(assets)), waitsForDevice_(waitsForDevice) {}
+
+// A device that never answers must not keep the game from ending: its thread is left to it.
 Mixer::~Mixer() {
-    if (const SoundCodecs* sound = opening_ ? device() : nullptr) {
+    takeDevice(waitsForDevice_);
+    if (sound_) {
         music_.reset();
         effects_.clear();
-        sound->closeAudio();
-        sound->quit();
+        sound_->closeAudio();
+        sound_->quit();
     }
 }
 
 void Mixer::open() {
-    if (!opening_) {
-        opening_ = std::async(std::launch::async, openDeviceOrSilence, soundCodecs(), channelCount);
+    if (opening_ || hasOpened_) {
+        return;
     }
+    opening_ = std::make_shared<Opening>();
+    engine::startThread<std::thread>([opening = opening_, sound = soundCodecs()] {
+        const SoundCodecs* opened = openDeviceOrSilence(sound, channelCount);
+        const std::scoped_lock lock(opening->mutex);
+        opening->sound = opened;
+        opening->isDone = true;
+        opening->opened.notify_all();
+    }).detach();
 }
 
 const SoundCodecs* Mixer::device() {
-    open();
-    if (opening_->valid()) {
-        sound_ = opening_->get();
+    if (waitsForDevice_) {
+        open();
     }
+    takeDevice(waitsForDevice_);
     return sound_;
 }
 
-// Until the device is open nothing plays, so there is nothing to pause or resume.
-bool Mixer::isOpen() const {
-    return opening_ && (!opening_->valid() || opening_->wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+void Mixer::takeDevice(bool waiting) {
+    if (!opening_) {
+        return;
+    }
+    {
+        std::unique_lock lock(opening_->mutex);
+        if (waiting) {
+            opening_->opened.wait(lock, [this] { return opening_->isDone; });
+        }
+        if (!opening_->isDone) {
+            return;
+        }
+        sound_ = opening_->sound;
+    }
+    opening_.reset();
+    hasOpened_ = true;
+    if (sound_) {
+        sound_->musicVolume(musicVolume_);
+        if (!musicFile_.empty() && !startMusic(*sound_)) {
+            engine::log(engine::Priority::warning, "sound", musicFile_ + " is missing or corrupt");
+        }
+        if (musicPaused_) {
+            sound_->pauseMusic();
+        }
+    }
 }
 
 std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& file, bool looping) {
     const SoundCodecs* sound = device();
     if (!sound) {
-        return std::nullopt;
+        // Not heard, but not missing either.
+        return !hasOpened_ && AssetFile(assets_ / file).isOpen() ? std::optional(0.0) : std::nullopt;
     }
     // A file that failed is not tried again: the decoder would complain at every tap.
     const auto [entry, isNew] = effects_.try_emplace(file);
     auto& effect = entry->second.chunk;
     if (isNew) {
-        effect.reset(sound->loadWave(SDL_RWFromFile((assets_ / file).c_str(), "rb"), 1));
+        SDL_RWops* stream = AssetFile(assets_ / file).release();
+        effect.reset(stream ? sound->loadWave(stream, 1) : nullptr);
     }
     entry->second.lastPlayed = ++plays_;
     if (!effect) {
@@ -88,15 +133,16 @@ std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& 
 }
 
 void Mixer::stopEffect(engine::EffectId id) {
-    const SoundCodecs* sound = device();
-    if (const auto* found = std::ranges::find(lastOnChannel_, id); sound && found != lastOnChannel_.end()) {
-        sound->haltChannel(static_cast<int>(found - lastOnChannel_.begin()));
+    if (const auto* found = std::ranges::find(lastOnChannel_, id); sound_ && found != lastOnChannel_.end()) {
+        sound_->haltChannel(static_cast<int>(found - lastOnChannel_.begin()));
     }
 }
 
+// Until the device is open nothing plays, so there is nothing to pause or resume.
 void Mixer::pauseEffects(bool paused) {
-    if (const SoundCodecs* sound = isOpen() ? device() : nullptr) {
-        (paused ? sound->pause : sound->resume)(-1);
+    takeDevice(false);
+    if (sound_) {
+        (paused ? sound_->pause : sound_->resume)(-1);
     }
 }
 
@@ -110,13 +156,12 @@ bool Mixer::isPlaying(const SoundCodecs& sound, const Mix_Chunk& chunk) const {
 }
 
 void Mixer::releaseEffects() {
-    const SoundCodecs* sound = device();
-    if (!sound) {
+    if (!sound_) {
         return;
     }
     std::vector<std::map<std::string, Effect>::iterator> idle;
     for (auto entry = effects_.begin(); entry != effects_.end(); ++entry) {
-        if (entry->second.chunk && !isPlaying(*sound, *entry->second.chunk)) {
+        if (entry->second.chunk && !isPlaying(*sound_, *entry->second.chunk)) {
             idle.push_back(entry);
         }
     }
@@ -133,21 +178,32 @@ void Mixer::releaseEffects() {
 bool Mixer::playMusic(const std::string& file) {
     const SoundCodecs* sound = device();
     if (!sound) {
-        return false;
+        // Kept for the device, if there is a file to play.
+        musicFile_ = !hasOpened_ && AssetFile(assets_ / file).isOpen() ? file : "";
+        return !musicFile_.empty();
     }
-    music_.reset(sound->loadMusic((assets_ / file).c_str()));
-    return music_ && sound->playMusic(music_.get(), -1) == 0;
+    musicFile_ = file;
+    return startMusic(*sound);
+}
+
+bool Mixer::startMusic(const SoundCodecs& sound) {
+    SDL_RWops* stream = AssetFile(assets_ / musicFile_).release();
+    music_.reset(stream ? sound.loadMusic(stream, 1) : nullptr);
+    return music_ && sound.playMusic(music_.get(), -1) == 0;
 }
 
 void Mixer::setMusicVolume(float volume) {
-    if (const SoundCodecs* sound = device()) {
-        sound->musicVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    musicVolume_ = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    if (sound_) {
+        sound_->musicVolume(musicVolume_);
     }
 }
 
 void Mixer::pauseMusic(bool paused) {
-    if (const SoundCodecs* sound = isOpen() ? device() : nullptr) {
-        (paused ? sound->pauseMusic : sound->resumeMusic)();
+    musicPaused_ = paused;
+    takeDevice(false);
+    if (sound_) {
+        (paused ? sound_->pauseMusic : sound_->resumeMusic)();
     }
 }
 

@@ -6,21 +6,27 @@
 
 #include <array>
 #include <filesystem>
-#include <future>
-#include <optional>
+#include <map>
+#include <memory>
 
 namespace platform {
 
-/// Without a sound device it does all the same, unheard.
+/// Without a sound device it does all the same, unheard. Nothing waits for the device to open, unless asked to.
 class Mixer final : public engine::Speaker {
 public:
-    explicit Mixer(std::filesystem::path assets);
+    /// With `waitsForDevice`, whatever needs the device waits for it: for a driver that cannot stall, so that what
+    /// is played from the very start is heard, and lasts as long as it does.
+    Mixer(std::filesystem::path assets, bool waitsForDevice);
+    /// Leaves a device that is still opening to its thread.
     ~Mixer() override;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
     /// Loads the sound library, and starts opening the device on a thread of its own, if nothing has yet. Looking
-    /// for a device can take longer than a frame. The library loads on this thread, between frames: while one loads,
-    /// every thread that the renderer draws with waits for it.
+    /// for a device can take longer than a frame, or for ever. The library loads on this thread, between frames:
+    /// while one loads, every thread that the renderer draws with waits for it.
     void open();
+    [[nodiscard]] bool isOpen() const { return sound_ != nullptr; }
 
     std::optional<double> playEffect(engine::EffectId id, const std::string& file, bool looping) override;
     void stopEffect(engine::EffectId id) override;
@@ -31,12 +37,18 @@ public:
     void setMusicVolume(float volume) override;
     void pauseMusic(bool paused) override;
 
+    void update() override { takeDevice(false); }
+
 private:
     static constexpr int channelCount = 24;
 
-    /// Whatever needs the device first waits for it. Null without the library.
+    struct Opening;
+
+    /// Null until the device is open, and without the library.
     const SoundCodecs* device();
-    [[nodiscard]] bool isOpen() const;
+    /// Takes the device, if it has opened: then the music asked for meanwhile starts.
+    void takeDevice(bool waiting);
+    bool startMusic(const SoundCodecs& sound);
 
     struct Freeing {
         void operator()(Mix_Chunk* chunk) const { soundCodecs()->freeChunk(chunk); }
@@ -44,6 +56,7 @@ private:
     };
 
     std::filesystem::path assets_;
+    bool waitsForDevice_;
     struct Effect {
         std::unique_ptr<Mix_Chunk, Freeing> chunk; ///< Null if the file is missing or corrupt.
         std::uint64_t lastPlayed = 0;
@@ -55,7 +68,12 @@ private:
     std::uint64_t plays_ = 0;
     std::array<engine::EffectId, channelCount> lastOnChannel_{};
     std::unique_ptr<Mix_Music, Freeing> music_;
-    std::optional<std::future<const SoundCodecs*>> opening_; ///< Empty until asked for; invalid once it is open.
+    /// What the music is to be, kept until the device is open.
+    std::string musicFile_;
+    int musicVolume_ = MIX_MAX_VOLUME;
+    bool musicPaused_ = false;
+    std::shared_ptr<Opening> opening_; ///< Shared with the thread that opens the device, which may outlive this.
+    bool hasOpened_ = false;
     const SoundCodecs* sound_ = nullptr;
 };
 

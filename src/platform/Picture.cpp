@@ -1,12 +1,10 @@
 #include "platform/Picture.h"
 
+#include "platform/AssetFile.h"
 #include "platform/Codecs.h"
-
-#include "engine/Log.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <span>
 
 namespace platform {
@@ -51,31 +49,20 @@ void prepare(DecodedPicture& picture) {
 
 } // namespace
 
-DecodedPicture decodePicture(const std::filesystem::path& file) {
-    const ImageCodecs* codecs = imageCodecs();
-    DecodedPicture picture{Owned<SDL_Surface>(codecs ? codecs->load(file.c_str()) : nullptr)};
-    if (picture.surface && picture.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        picture.surface.reset(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (picture.surface) {
-        prepare(picture);
-    }
-    return picture;
-}
+namespace {
 
-std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file) {
-    // The signature, then the header chunk's length and name, width and height, all big-endian.
+/// The signature, then the header chunk's length and name, width and height, all big-endian.
+std::optional<engine::Size> sizeInHeader(const AssetFile& file) {
     constexpr std::string_view start{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
-    std::array<unsigned char, 24> header{};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) ||
-        !std::equal(start.begin(), start.end(), header.begin(),
-                    [](char expected, unsigned char read) { return static_cast<unsigned char>(expected) == read; })) {
+    const auto header = file.start<24>();
+    if (!header || !std::equal(start.begin(), start.end(), header->begin(), [](char expected, unsigned char read) {
+            return static_cast<unsigned char>(expected) == read;
+        })) {
         return std::nullopt;
     }
     const auto number = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
-               static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+        return static_cast<std::uint32_t>((*header)[at]) << 24 | static_cast<std::uint32_t>((*header)[at + 1]) << 16 |
+               static_cast<std::uint32_t>((*header)[at + 2]) << 8 | static_cast<std::uint32_t>((*header)[at + 3]);
     };
     const std::uint32_t width = number(16);
     const std::uint32_t height = number(20);
@@ -85,13 +72,43 @@ std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file) {
     return engine::Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-namespace {
-
-bool fits(SDL_Renderer& renderer, engine::Size size) {
-    SDL_RendererInfo limits{};
-    return SDL_GetRendererInfo(&renderer, &limits) == 0 && size.width <= static_cast<float>(limits.max_texture_width) &&
-           size.height <= static_cast<float>(limits.max_texture_height);
+bool isLarger(engine::Size size, int largestSide) {
+    return std::max(size.width, size.height) > static_cast<float>(largestSide);
 }
+
+} // namespace
+
+Owned<SDL_Surface> readPicture(const std::filesystem::path& file, int largestSide) {
+    AssetFile opened(file);
+    const std::optional<engine::Size> claimed = sizeInHeader(opened);
+    const ImageCodecs* codecs = imageCodecs();
+    if (!codecs || !opened.isOpen() || (claimed && isLarger(*claimed, largestSide))) {
+        return nullptr;
+    }
+    SDL_RWops* stream = opened.release();
+    const std::string kind = file.extension().string();
+    Owned<SDL_Surface> surface(stream ? codecs->load(stream, 1, kind.empty() ? "" : kind.c_str() + 1) : nullptr);
+    // Another kind of file tells its size only once it is decoded.
+    if (surface && isLarger({static_cast<float>(surface->w), static_cast<float>(surface->h)}, largestSide)) {
+        surface.reset();
+    }
+    return surface;
+}
+
+DecodedPicture decodePicture(const std::filesystem::path& file, int largestSide) {
+    DecodedPicture picture{readPicture(file, largestSide)};
+    if (picture.surface && picture.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        picture.surface.reset(SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (picture.surface) {
+        prepare(picture);
+    }
+    return picture;
+}
+
+std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file) { return sizeInHeader(AssetFile(file)); }
+
+namespace {
 
 engine::Size sizeOf(const SDL_Surface& surface) {
     return {static_cast<float>(surface.w), static_cast<float>(surface.h)};
@@ -106,8 +123,8 @@ Picture::Picture(SDL_Renderer& renderer, engine::Size size) {
                                      static_cast<int>(size.width), static_cast<int>(size.height)));
 }
 
-std::unique_ptr<Picture> Picture::decoded(SDL_Renderer& renderer, DecodedPicture decoded) {
-    if (!decoded.surface || !fits(renderer, sizeOf(*decoded.surface))) {
+std::unique_ptr<Picture> Picture::decoded(DecodedPicture decoded) {
+    if (!decoded.surface) {
         return nullptr;
     }
     std::unique_ptr<Picture> picture(new Picture);
@@ -116,15 +133,13 @@ std::unique_ptr<Picture> Picture::decoded(SDL_Renderer& renderer, DecodedPicture
     return picture;
 }
 
-std::unique_ptr<Picture> Picture::decoding(SDL_Renderer& renderer, std::filesystem::path file, engine::Size size,
-                                           std::future<DecodedPicture> pixels) {
-    if (!fits(renderer, size)) {
-        return nullptr;
-    }
+std::unique_ptr<Picture> Picture::decoding(std::string file, engine::Size size, std::future<DecodedPicture> pixels,
+                                           const DamageListener& damaged) {
     std::unique_ptr<Picture> picture(new Picture);
     picture->size = size;
     picture->inked = engine::Rect::nowhere();
     picture->file_ = std::move(file);
+    picture->damaged_ = &damaged;
     picture->decoding_ = std::move(pixels);
     return picture;
 }
@@ -142,7 +157,9 @@ void Picture::awaitPixels() {
     DecodedPicture decoded = decoding_.get();
     // Its header was sound and the rest is not: better a gap than a picture of another size.
     if (!decoded.surface || sizeOf(*decoded.surface) != size) {
-        engine::log(engine::Priority::warning, "assets", file_.filename().string() + " is corrupt, so it is not drawn");
+        if (*damaged_) {
+            (*damaged_)(file_);
+        }
         return;
     }
     take(std::move(decoded));

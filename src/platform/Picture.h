@@ -4,7 +4,9 @@
 #include "platform/Sdl.h"
 
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <string>
 
 namespace platform {
 
@@ -19,19 +21,29 @@ struct DecodedPicture {
     }
 };
 
-DecodedPicture decodePicture(const std::filesystem::path& file);
+/// No renderer is asked for a larger side than this. A header that claims more is taken as damaged.
+inline constexpr int largestPictureSide = 8192;
+
+/// The file's pixels as they are stored; null if it is missing, corrupt, or has a side over `largestSide`. A PNG
+/// whose header claims a larger side is refused before any of its pixels are decoded.
+Owned<SDL_Surface> readPicture(const std::filesystem::path& file, int largestSide = largestPictureSide);
+DecodedPicture decodePicture(const std::filesystem::path& file, int largestSide = largestPictureSide);
 /// A PNG file's size, read from its header alone; none for another kind of file, or one that cannot be read.
 std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file);
 
 class Picture final : public engine::Texture {
 public:
+    /// Told of a picture that was laid out from its header but whose pixels turn out to be damaged.
+    using DamageListener = std::function<void(const std::string& file)>;
+
     /// A canvas to draw into.
     Picture(SDL_Renderer& renderer, engine::Size size);
-    /// Null if it could not be decoded, or is too large to draw.
-    static std::unique_ptr<Picture> decoded(SDL_Renderer& renderer, DecodedPicture decoded);
-    /// Null if it is too large to draw. It waits for its pixels when they are first needed.
-    static std::unique_ptr<Picture> decoding(SDL_Renderer& renderer, std::filesystem::path file, engine::Size size,
-                                             std::future<DecodedPicture> pixels);
+    /// Null if it could not be decoded.
+    static std::unique_ptr<Picture> decoded(DecodedPicture decoded);
+    /// It waits for its pixels when they are first needed. `file` is the asset's name, for `damaged`, which must
+    /// outlive the picture.
+    static std::unique_ptr<Picture> decoding(std::string file, engine::Size size, std::future<DecodedPicture> pixels,
+                                             const DamageListener& damaged);
 
     void awaitPixels() override;
     /// Whether its pixels are decoded and can be uploaded without waiting.
@@ -46,7 +58,8 @@ private:
     Picture() = default;
     void take(DecodedPicture decoded);
 
-    std::filesystem::path file_;
+    std::string file_;
+    const DamageListener* damaged_ = nullptr;
     std::future<DecodedPicture> decoding_;
     Owned<SDL_Surface> pixels_;
     Owned<SDL_Texture> texture_;

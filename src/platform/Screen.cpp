@@ -141,6 +141,12 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options, std::
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(BlendFunc{})) != 0) {
         throw StartError("This renderer has no custom blending; the game needs OpenGL, which Mesa provides.");
     }
+    if (SDL_RendererInfo limits{}; SDL_GetRendererInfo(renderer_.get(), &limits) == 0) {
+        for (const int side : {limits.max_texture_width, limits.max_texture_height}) {
+            largestSide_ = side > 0 ? std::min(largestSide_, side) : largestSide_;
+        }
+    }
+    decoder_->refuseSidesOver(largestSide_);
     // Of a size that is no power of two, as most pictures' are, so that it draws as they do.
     constexpr int side = 3;
     white_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
@@ -159,8 +165,7 @@ void Screen::nameWindow(const std::string& title, const std::string& icon) {
 void Screen::whenShown(std::function<void()> work) { whenShown_.push_back(std::move(work)); }
 
 void Screen::showIcon(const std::string& icon) {
-    const ImageCodecs* codecs = imageCodecs();
-    if (const Owned<SDL_Surface> picture{codecs ? codecs->load((assets_ / icon).c_str()) : nullptr}) {
+    if (const Owned<SDL_Surface> picture = readPicture(assets_ / icon, largestSide_)) {
         SDL_SetWindowIcon(window_.get(), picture.get());
     } else {
         log(Priority::warning, "assets", icon + " is missing or corrupt");
@@ -170,13 +175,19 @@ void Screen::showIcon(const std::string& icon) {
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
     std::filesystem::path path = assets_ / file;
     std::optional<std::future<DecodedPicture>> hinted = decoder_->take(path);
-    // A picture whose size its header tells can be laid out at once, and drawn once it is decoded.
+    // A picture whose size its header tells can be laid out at once, and drawn once it is decoded; one that is too
+    // large to draw is refused before any of it is decoded.
     if (const std::optional<Size> size = sizeOfPicture(path)) {
+        if (std::max(size->width, size->height) > static_cast<float>(largestSide_)) {
+            return nullptr;
+        }
         std::future<DecodedPicture> pixels = hinted ? std::move(*hinted) : decoder_->decode(path);
-        return keep(Picture::decoding(*renderer_, std::move(path), *size, std::move(pixels)));
+        return keep(Picture::decoding(file, *size, std::move(pixels), damaged_));
     }
-    return keep(Picture::decoded(*renderer_, hinted ? hinted->get() : decodePicture(path)));
+    return keep(Picture::decoded(hinted ? hinted->get() : decodePicture(path, largestSide_)));
 }
+
+void Screen::onDamagedPicture(std::function<void(const std::string& file)> listener) { damaged_ = std::move(listener); }
 
 void Screen::prefetch(const std::vector<std::string>& files) { decoder_->ask(pathsIn(assets_, files)); }
 
