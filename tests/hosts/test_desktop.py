@@ -69,7 +69,7 @@ class Window(DesktopTest):
     def test_mouse_and_escape_lead_from_the_map_to_the_end(self):
         game = self.start("--scene", "LevelScreen", "--level", "10")
         self.until("scene LevelScreen")
-        self.assertIn("plays silently", self.log.read_text())
+        self.until("plays silently")  # the device opens on a thread of its own, after the first frame
         window = self.xdotool("search", "--sync", "--name", "Pavilion Day Out")
         self.assertIn("450x600", self.xdotool("getwindowgeometry", window))
 
@@ -127,6 +127,20 @@ class Window(DesktopTest):
         self.start("--scene", "MainScreen")
         self.until("sound pavilion-day-out.mp3")
         self.assertEqual(len(re.findall("warning .*preferences.plist", self.log.read_text())), 1)
+
+    def test_a_sound_device_that_never_opens_holds_nothing_up(self):
+        device = self.home / "device"
+        os.mkfifo(device)  # which nobody reads, so that opening it for writing waits for ever
+        self.env.update({"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(device)})
+        game = self.start("--scene", "MainScreen")
+        self.until("music bg_music.mp3")
+        self.until("quit", "key", "Escape")
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+        game = self.start("--scene", "LevelScreen")
+        self.until("scene LevelScreen")
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
 
     def test_an_installed_game_starts_from_its_prefix(self):
         prefix = self.home / "prefix"

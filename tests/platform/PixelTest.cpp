@@ -3,6 +3,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/RenderTexture.h"
 #include "platform/Devices.h"
+#include "platform/PictureDecoder.h"
 #include "platform/Sdl.h"
 #include "support/Printers.h"
 #include "support/TemporaryFolder.h"
@@ -10,6 +11,8 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <thread>
@@ -37,6 +40,7 @@ protected:
     Pixels() {
         director.setView({"test", {200, 200}});
         director.runScene({"test", std::make_unique<Scene>});
+        director.journal().setListener([this](const std::string& event) { events.push_back(event); });
         writePicture("red.tga", red, red);
         writePicture("blue.tga", blue, blue);
         writePicture("red-green.tga", red, green);
@@ -88,6 +92,7 @@ protected:
     platform::Devices devices{{platform::Surface::headless, {200, 200}, assets.path()}};
     Director director{devices.display(), devices.speaker(), devices.files(), 1};
     std::vector<std::string> warnings;
+    std::vector<std::string> events;
     LogSink formerSink = setLogSink([this](Priority /*priority*/, std::string_view /*tag*/, std::string_view text) {
         warnings.emplace_back(text);
     });
@@ -203,13 +208,43 @@ TEST_F(Pixels, ADamagedPngLeavesAGapOfItsSizeAndOneWarning) {
     bytes.resize(33); // the signature and the header chunk
     assets.write("damaged.png", bytes + "and then no pixels at all");
     scene().addSprite("blue.tga", {100, 100}, {.scale = 2});
-    const std::shared_ptr<Texture> damaged = director.pictures().get("damaged.png");
+    std::shared_ptr<Texture> damaged = director.pictures().get("damaged.png");
     ASSERT_TRUE(damaged);
     EXPECT_EQ(damaged->size, (Size{100, 60}));
-    scene().addSprite("damaged.png", {100, 100});
+    Sprite* sprite = scene().addSprite("damaged.png", {100, 100});
     EXPECT_THAT(at(100, 100), Looks(blue));
     EXPECT_THAT(at(100, 100), Looks(blue));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged.png")));
+    EXPECT_THAT(events, ElementsAre("missing damaged.png")) << "a replay that meets it fails";
+
+    // As when a later scene lays it out afresh.
+    sprite->removeFromParent();
+    const std::weak_ptr<Texture> former = std::exchange(damaged, nullptr);
+    for (int frame = 0; frame < 3 && !former.expired(); ++frame) {
+        director.pictures().releaseUnused();
+        director.advance(0);
+    }
+    ASSERT_TRUE(former.expired());
+    scene().addSprite("damaged.png", {100, 100});
+    EXPECT_THAT(at(100, 100), Looks(blue));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged.png")));
+    EXPECT_THAT(events, ElementsAre("missing damaged.png"));
+}
+
+TEST_F(Pixels, APictureTooLargeToDrawIsRefusedBeforeItIsDecoded) {
+    // Whole and small on the disk, and wider than any renderer is asked to take.
+    const std::string wide = "wide.png";
+    writePicture(wide, red, red, {platform::largestPictureSide + 1, 1});
+    platform::PictureDecoder hints({assets.path() / wide});
+    EXPECT_FALSE(hints.take(assets.path() / wide).value().get().surface) << "as a hint";
+    EXPECT_FALSE(platform::decodePicture(assets.path() / wide).surface);
+    devices.display().prefetch({wide});
+    EXPECT_FALSE(director.pictures().get(wide)) << "at layout";
+    EXPECT_THAT(events, ElementsAre("missing " + wide));
+
+    writePicture("narrow.png", red, red, {100, 2});
+    EXPECT_TRUE(platform::decodePicture(assets.path() / "narrow.png", 100).surface);
+    EXPECT_FALSE(platform::decodePicture(assets.path() / "narrow.png", 99).surface);
 }
 
 TEST_F(Pixels, AHintedPictureIsHandedOverTheSameAsOneDecodedWhenAskedFor) {
@@ -250,15 +285,22 @@ TEST_F(Pixels, AHintedPictureIsHandedOverTheSameAsOneDecodedWhenAskedFor) {
     }
 }
 
-TEST_F(Pixels, CorruptAssetsAreRefused) {
+TEST_F(Pixels, CorruptAssetsAndPipesAreRefusedAtOnce) {
     assets.write("corrupt", "\x89PNG\r\n\x1a\n<plist><dict>");
-    devices.display().prefetch({"corrupt", "absent"});
-    for (const char* file : {"corrupt", "absent"}) {
+    // Opening a pipe that nobody writes to waits for ever, so a slip shows as a hang, which the alarm ends.
+    ASSERT_EQ(mkfifo((assets.path() / "pipe").c_str(), 0600), 0);
+    alarm(10);
+    devices.display().prefetch({"corrupt", "absent", "pipe"});
+    for (const char* file : {"corrupt", "absent", "pipe"}) {
+        SCOPED_TRACE(file);
         EXPECT_FALSE(devices.display().loadPicture(file));
         EXPECT_FALSE(devices.speaker().playEffect(1, file, false));
         EXPECT_FALSE(devices.speaker().playMusic(file));
         EXPECT_FALSE(devices.files().readPropertyList(file));
     }
+    devices.display().dropPrefetched();
+    std::ignore = std::make_unique<platform::PictureDecoder>(platform::pathsIn(assets.path(), {"pipe"}));
+    alarm(0);
 }
 
 /// Half a second of silence: 22050 samples a second, one channel of 16 bits.
