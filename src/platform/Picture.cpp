@@ -72,6 +72,10 @@ std::optional<engine::Size> sizeInHeader(const AssetFile& file) {
     return engine::Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
+engine::Size sizeOf(const SDL_Surface& surface) {
+    return {static_cast<float>(surface.w), static_cast<float>(surface.h)};
+}
+
 bool isLarger(engine::Size size, int largestSide) {
     return std::max(size.width, size.height) > static_cast<float>(largestSide);
 }
@@ -89,7 +93,7 @@ Owned<SDL_Surface> readPicture(const std::filesystem::path& file, int largestSid
     const std::string kind = file.extension().string();
     Owned<SDL_Surface> surface(stream ? codecs->load(stream, 1, kind.empty() ? "" : kind.c_str() + 1) : nullptr);
     // Another kind of file tells its size only once it is decoded.
-    if (surface && isLarger({static_cast<float>(surface->w), static_cast<float>(surface->h)}, largestSide)) {
+    if (surface && isLarger(sizeOf(*surface), largestSide)) {
         surface.reset();
     }
     return surface;
@@ -107,14 +111,6 @@ DecodedPicture decodePicture(const std::filesystem::path& file, int largestSide)
 }
 
 std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file) { return sizeInHeader(AssetFile(file)); }
-
-namespace {
-
-engine::Size sizeOf(const SDL_Surface& surface) {
-    return {static_cast<float>(surface.w), static_cast<float>(surface.h)};
-}
-
-} // namespace
 
 Picture::Picture(SDL_Renderer& renderer, engine::Size size) {
     this->size = size;

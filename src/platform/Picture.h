@@ -12,7 +12,7 @@ namespace platform {
 
 /// Pixels read from a file and made ready for the renderer. Any thread may decode one.
 struct DecodedPicture {
-    Owned<SDL_Surface> surface; ///< Null if the file is missing or corrupt.
+    Owned<SDL_Surface> surface; ///< Null if the file is missing, corrupt or too large.
     engine::Rect inked;
     bool opaque = false;
 
