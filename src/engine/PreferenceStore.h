@@ -3,6 +3,7 @@
 #include "engine/Platform.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -26,12 +27,18 @@ public:
     void setBool(std::string_view key, bool value);
     void setFloat(std::string_view key, float value);
 
-    /// Has storage written, if anything has changed.
+    /// Has storage written, if anything has changed. A write that fails leaves the changes to the next flush.
     void flush();
+    /// Flushes, and waits until what has been set is written: false if it could not be.
+    [[nodiscard]] bool flushAndWait();
+    /// Waits for the writes that have been flushed, and asks for none.
+    void waitForWrites();
 
 private:
     template <class T> T get(std::string_view key) const;
     void set(std::string_view key, const Property& value);
+    /// The generation that will hold what has been set.
+    std::uint64_t requestWrite(const std::unique_lock<std::mutex>& lock);
     void keep();
 
     Files& files_;
@@ -39,10 +46,14 @@ private:
     mutable std::condition_variable wakeUp_;
     PropertyList values_;
     bool loaded_ = false;
-    bool changed_ = false;
-    bool toWrite_ = false;
+    bool changed_ = false; ///< Since the last write was asked for, or since one failed.
     bool stopping_ = false;
-    std::thread keeper_; // last, as it uses all the others
+    // Writes are counted, so that a waiter knows its own from an older one: each write holds all that was set
+    // before it was asked for.
+    std::uint64_t asked_ = 0;
+    std::uint64_t done_ = 0;
+    std::uint64_t stored_ = 0; ///< The last that succeeded.
+    std::thread keeper_;       // last, as it uses all the others
 };
 
 } // namespace engine

@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -45,6 +47,8 @@ bool ordinary(int descriptor) {
     struct stat status {};
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
+
+std::string troubleOf(int error) { return std::generic_category().message(error); }
 
 /// Only from an ordinary file: a pipe would hold the game up until something wrote to it, a device for ever.
 std::optional<std::string> contents(const fs::path& file, bool* missing = nullptr) {
@@ -124,30 +128,65 @@ bool writeAll(int descriptor, std::string_view text) {
     return true;
 }
 
-/// The old file stays until the new one is whole and on the disk.
-bool replace(const fs::path& file, const pugi::xml_document& document) {
+fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+/// Until the folder is on the disk too, the new name may not be.
+bool syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
+/// The old file stays until the new one is whole and on the disk. Empty if it went well, else the trouble.
+std::string replace(const fs::path& file, const pugi::xml_document& document) {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    fs::create_directories(folderOf(file), error);
     const fs::path draft = fmt::format("{}.{}", file.string(), getpid());
     // Something left where the draft goes is written to only if it is an ordinary file: a pipe would send the
     // preferences elsewhere, or hold the game up.
     const int descriptor =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        return false;
+        return troubleOf(errno);
     }
     if (!ordinary(descriptor)) {
         close(descriptor);
-        return false;
+        return fmt::format("{} is not a file", draft.string());
     }
     TextWriter writer;
     document.save(writer);
     const bool written = writeAll(descriptor, writer.text) && fsync(descriptor) == 0;
-    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
-        return true;
+    int trouble = written ? 0 : errno;
+    if (close(descriptor) != 0 && written) {
+        trouble = errno;
     }
+    if (trouble == 0 && std::rename(draft.c_str(), file.c_str()) == 0) {
+        return syncFolder(folderOf(file)) ? std::string() : troubleOf(errno);
+    }
+    trouble = trouble == 0 ? errno : trouble;
     fs::remove(draft, error);
-    return false;
+    return troubleOf(trouble);
+}
+
+/// A draft is named after the process that writes it. Once that process has gone, nothing will finish it.
+void clearDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+        pid_t writer = 0;
+        const auto [stop, trouble] = std::from_chars(number.begin(), number.end(), writer);
+        std::error_code ignored;
+        if (name.starts_with(prefix) && trouble == std::errc{} && stop == number.end() && writer > 0 &&
+            writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 void warn(const fs::path& file, std::string_view trouble) {
@@ -165,6 +204,7 @@ PropertyList Storage::loadPreferences() {
     if (preferences_.empty()) {
         return {};
     }
+    clearDrafts(preferences_);
     bool missing = false;
     const auto text = contents(preferences_, &missing);
     if (missing) {
@@ -177,15 +217,17 @@ PropertyList Storage::loadPreferences() {
     return values.value_or(PropertyList{});
 }
 
-void Storage::savePreferences(const PropertyList& values) {
+bool Storage::savePreferences(const PropertyList& values) {
     if (preferences_.empty()) {
-        return;
+        return true;
     }
     pugi::xml_document document;
     describe(values, document);
-    if (!replace(preferences_, document) && !std::exchange(warnedOfSaving_, true)) {
-        warn(preferences_, "cannot be written, so changes last only until the game ends");
+    const std::string trouble = replace(preferences_, document);
+    if (!trouble.empty() && !std::exchange(warnedOfSaving_, true)) {
+        warn(preferences_, fmt::format("cannot be written ({}), so changes last only until the game ends", trouble));
     }
+    return trouble.empty();
 }
 
 } // namespace platform

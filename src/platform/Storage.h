@@ -15,7 +15,7 @@ public:
 
     std::optional<engine::PropertyList> readPropertyList(const std::string& file) override;
     engine::PropertyList loadPreferences() override;
-    void savePreferences(const engine::PropertyList& values) override;
+    bool savePreferences(const engine::PropertyList& values) override;
 
 private:
     std::filesystem::path assets_;

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -18,6 +19,7 @@ namespace {
 using engine::PropertyList;
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 class Preferences : public testing::Test {
 protected:
@@ -34,9 +36,10 @@ protected:
 
 TEST_F(Preferences, OutliveTheirStore) {
     EXPECT_EQ(storage("new/preferences").loadPreferences(), PropertyList{});
-    storage("new/preferences").savePreferences(values);
+    EXPECT_TRUE(storage("new/preferences").savePreferences(values));
     EXPECT_EQ(storage("new/preferences").loadPreferences(), values);
     EXPECT_THAT(warnings, testing::IsEmpty());
+    EXPECT_TRUE(Storage({}, {}).savePreferences(values)) << "where none are kept on the disk";
 }
 
 TEST_F(Preferences, ACorruptFileGivesAWarningAndTheDefaults) {
@@ -49,11 +52,30 @@ TEST_F(Preferences, ACorruptFileGivesAWarningAndTheDefaults) {
     }
 }
 
+TEST_F(Preferences, ADraftLeftByAProcessThatDiedIsRemovedWhenTheyAreRead) {
+    const pid_t dead = fork();
+    if (dead == 0) {
+        _exit(0);
+    }
+    waitpid(dead, nullptr, 0);
+    storage().savePreferences(values);
+    const auto draft = [this](auto suffix) { return folder.path() / fmt::format("preferences.{}", suffix); };
+    for (const auto suffix : {dead, getpid(), getppid()}) {
+        folder.write(draft(suffix).filename(), "half a draft");
+    }
+    folder.write(draft("unreadable").filename(), "");
+    EXPECT_EQ(storage().loadPreferences(), values);
+    EXPECT_FALSE(fs::exists(draft(dead)));
+    for (const auto& kept : {draft(getpid()), draft(getppid()), draft("unreadable")}) {
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    }
+}
+
 TEST_F(Preferences, AnUnwritableFileGivesOneWarning) {
     folder.write("not-a-folder", "");
     Storage blocked = storage("not-a-folder/preferences");
-    blocked.savePreferences(values);
-    blocked.savePreferences(values);
+    EXPECT_FALSE(blocked.savePreferences(values));
+    EXPECT_FALSE(blocked.savePreferences(values));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be written")));
 }
 

@@ -1,5 +1,6 @@
 #include "hosts/jni/HostedGame.h"
 
+#include "hosts/jni/Java.h"
 #include "shell/GameState.h"
 
 #include <fmt/core.h>
@@ -36,6 +37,14 @@ public:
 private:
     bool& flag_;
 };
+
+void writeThrough(PreferenceStore& store, const std::string& key) {
+    if (!store.flushAndWait()) {
+        throw DiskError(fmt::format("the preferences could not be written to the disk, so \"{}\" is kept only until "
+                                    "the game ends unless a later write succeeds; the log says why",
+                                    key));
+    }
+}
 
 } // namespace
 
@@ -81,8 +90,10 @@ void HostedGame::touch(int phase, int finger, Vec2 pixel) {
 }
 
 void HostedGame::pause() {
-    std::ignore = onDrawingThread();
+    Running& game = onDrawingThread();
     pavilion::GameApp::enteredBackground();
+    // The process may be ended at any time from now on.
+    game.director.preferences().waitForWrites();
 }
 
 void HostedGame::resume() {
@@ -97,7 +108,7 @@ float HostedGame::getFloat(const std::string& key) const { return storeOf(key, t
 void HostedGame::setBool(const std::string& key, bool value) {
     PreferenceStore& store = storeOf(key, false);
     store.setBool(key, value);
-    store.flush();
+    writeThrough(store, key);
 }
 
 void HostedGame::setFloat(const std::string& key, float value) {
@@ -110,7 +121,7 @@ void HostedGame::setFloat(const std::string& key, float value) {
         throw std::invalid_argument(fmt::format("\"{}\" must be more than 0 and at most 1, not {}", key, value));
     }
     store.setFloat(key, value);
-    store.flush();
+    writeThrough(store, key);
 }
 
 HostedGame::Running& HostedGame::running() const {
