@@ -20,6 +20,7 @@ public:
 private:
     std::filesystem::path assets_;
     std::filesystem::path preferences_;
+    bool leftAlone_ = false; ///< A file that could neither be read nor set aside is never written over.
     bool warnedOfSaving_ = false;
 };
 
