@@ -1,5 +1,6 @@
 #include "engine/PreferenceStore.h"
 
+#include "engine/Log.h"
 #include "engine/Threads.h"
 
 #include <utility>
@@ -68,9 +69,31 @@ void PreferenceStore::waitForWrites() {
     wakeUp_.wait(lock, [&] { return done_ >= begun; });
 }
 
+void PreferenceStore::dropRefused(PropertyList& values) const {
+    if (!rule_) {
+        return;
+    }
+    std::erase_if(values, [this](const auto& entry) {
+        const auto refusal = rule_(entry.first, entry.second);
+        if (refusal) {
+            log(Priority::warning, "preferences", "a stored value is left out: " + *refusal);
+        }
+        return refusal.has_value();
+    });
+}
+
+void PreferenceStore::keepOnly(Rule rule) {
+    const std::scoped_lock lock(mutex_);
+    rule_ = std::move(rule);
+    if (loaded_) {
+        dropRefused(values_);
+    }
+}
+
 void PreferenceStore::keep() {
     PropertyList stored = files_.loadPreferences();
     std::unique_lock lock(mutex_);
+    dropRefused(stored);
     values_.merge(stored); // keeps what was set meanwhile
     loaded_ = true;
     wakeUp_.notify_all();

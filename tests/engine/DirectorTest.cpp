@@ -1,3 +1,4 @@
+#include "engine/Log.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum Touch::Phase;
 
@@ -376,6 +378,32 @@ TEST_F(PreferenceWrites, WaitingForWritesWaitsForOneBegunAndAsksForNone) {
     disk.release(true);
     EXPECT_TRUE(endsSoon(waiting));
     EXPECT_EQ(disk.writes(), 1) << "the change that was not flushed is not written";
+}
+
+TEST(PreferenceStore, KeepOnlyDropsTheStoredValuesThatItsRuleRefusesBeforeOrAfterTheyAreIn) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "before" : "after");
+        std::vector<std::string> warnings;
+        const auto formerSink = setLogSink([&](auto, auto, std::string_view text) { warnings.emplace_back(text); });
+        SlowDisk disk;
+        disk.stored = {{"scale", 0.5}, {"huge", 1e30}};
+        PreferenceStore store(disk);
+        const auto rule = [](std::string_view key, const Property& /*value*/) {
+            return key == "huge" ? std::optional<std::string>("\"huge\" is too big") : std::nullopt;
+        };
+        if (before) {
+            store.keepOnly(rule);
+            disk.open.set_value();
+        } else {
+            disk.open.set_value();
+            EXPECT_EQ(store.getFloat("huge"), 1e30f);
+            store.keepOnly(rule);
+        }
+        EXPECT_EQ(store.getFloat("huge"), 0);
+        EXPECT_EQ(store.getFloat("scale"), 0.5f);
+        setLogSink(formerSink);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("\"huge\" is too big")));
+    }
 }
 
 } // namespace

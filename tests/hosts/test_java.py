@@ -1,6 +1,7 @@
 """The shared library under a real JVM that checks every JNI call."""
 
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -74,6 +75,21 @@ class JavaHost(unittest.TestCase):
         self.assertRegex(answers["AllowApplovin=true"], r"^java\.io\.UncheckedIOException: .*could not be written")
         self.assertEqual(answers["AllowApplovin"], "true")
         self.assertIn("cannot be written", log)
+
+    def test_stored_values_out_of_the_hosts_ranges_read_as_missing(self):
+        data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for rate in ["nan", "inf", "-5", "1e30", "0"]:
+            with self.subTest(rate):
+                Path(data, "preferences.plist").write_text(
+                    "<plist><dict><key>AllowApplovin</key><true/><key>viewScale</key><real>1</real>"
+                    f"<key>scaleRate</key><real>{rate}</real></dict></plist>"
+                )
+                answers, log = self.keep(data, "scaleRate", "viewScale", "AllowApplovin")
+                self.assertEqual(answers, {"scaleRate": "0.0", "viewScale": "false", "AllowApplovin": "true"})
+                dropped = re.findall(r"warning \[preferences\].*", log)
+                self.assertEqual(len(dropped), 2, log)
+                self.assertIn('"viewScale"', dropped[0] + dropped[1])
+                self.assertIn('"scaleRate"', dropped[0] + dropped[1])
 
     def test_only_the_entry_points_are_exported(self):
         listing = ["nm", "--dynamic", "--defined-only", "--just-symbols", BUILD / "libpaviliondayout.so"]

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "platform/Devices.h"
+#include "shell/GameState.h"
 
 #include <atomic>
 #include <mutex>
@@ -47,7 +48,8 @@ private:
 
     [[nodiscard]] Running& running() const;
     [[nodiscard]] Running& onDrawingThread() const;
-    [[nodiscard]] engine::PreferenceStore& storeOf(const std::string& key, bool asNumber) const;
+    [[nodiscard]] engine::PreferenceStore& storeOf(const std::string& key, pavilion::preference::Kind kind) const;
+    void store(const std::string& key, const engine::Property& value);
 
     std::unique_ptr<pavilion::GameApp> app_;
     std::mutex starting_;
