@@ -97,9 +97,11 @@ public:
     /// An asset; none if it is missing or corrupt.
     virtual std::optional<PropertyList> readPropertyList(const std::string& file) = 0;
 
+    /// The stored preferences, each one that can be read. Also clears away what a process that died left behind.
     virtual PropertyList loadPreferences() = 0;
-    /// Replaces the stored preferences in one step. May be called from any thread, but from one at a time.
-    virtual void savePreferences(const PropertyList& values) = 0;
+    /// Replaces the stored preferences in one step. True once they are on the disk, and where none are kept there.
+    /// May be called from any thread, but from one at a time.
+    virtual bool savePreferences(const PropertyList& values) = 0;
 };
 
 } // namespace engine

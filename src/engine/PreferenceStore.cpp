@@ -1,5 +1,6 @@
 #include "engine/PreferenceStore.h"
 
+#include "engine/Log.h"
 #include "engine/Threads.h"
 
 #include <utility>
@@ -41,33 +42,79 @@ void PreferenceStore::setBool(std::string_view key, bool value) { set(key, value
 
 void PreferenceStore::setFloat(std::string_view key, float value) { set(key, double{value}); }
 
-void PreferenceStore::flush() {
-    {
-        const std::scoped_lock lock(mutex_);
-        if (!std::exchange(changed_, false)) {
-            return;
-        }
-        toWrite_ = true;
+std::uint64_t PreferenceStore::requestWrite(const std::unique_lock<std::mutex>& /*lock*/) {
+    if (std::exchange(changed_, false)) {
+        ++asked_;
+        wakeUp_.notify_all();
     }
-    wakeUp_.notify_all();
+    return asked_;
+}
+
+void PreferenceStore::flush() {
+    const std::unique_lock lock(mutex_);
+    requestWrite(lock);
+}
+
+bool PreferenceStore::flushAndWait() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t mine = requestWrite(lock);
+    wakeUp_.wait(lock, [&] { return done_ >= mine; });
+    // A later write that succeeded holds this one's values too.
+    return stored_ >= mine;
+}
+
+void PreferenceStore::waitForWrites() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t begun = asked_;
+    wakeUp_.wait(lock, [&] { return done_ >= begun; });
+}
+
+void PreferenceStore::dropRefused(PropertyList& values) const {
+    if (!rule_) {
+        return;
+    }
+    std::erase_if(values, [this](const auto& entry) {
+        const auto refusal = rule_(entry.first, entry.second);
+        if (refusal) {
+            log(Priority::warning, "preferences", "a stored value is left out: " + *refusal);
+        }
+        return refusal.has_value();
+    });
+}
+
+void PreferenceStore::keepOnly(Rule rule) {
+    const std::scoped_lock lock(mutex_);
+    rule_ = std::move(rule);
+    if (loaded_) {
+        dropRefused(values_);
+    }
 }
 
 void PreferenceStore::keep() {
     PropertyList stored = files_.loadPreferences();
     std::unique_lock lock(mutex_);
+    dropRefused(stored);
     values_.merge(stored); // keeps what was set meanwhile
     loaded_ = true;
     wakeUp_.notify_all();
     while (true) {
-        wakeUp_.wait(lock, [this] { return toWrite_ || stopping_; });
-        if (!std::exchange(toWrite_, false)) {
+        wakeUp_.wait(lock, [this] { return asked_ > done_ || stopping_; });
+        if (asked_ == done_) {
             return;
         }
+        const std::uint64_t generation = asked_;
         // The values are copied out, so that a slow disk never holds up a frame's reads.
         const PropertyList snapshot = values_;
         lock.unlock();
-        files_.savePreferences(snapshot);
+        const bool written = files_.savePreferences(snapshot);
         lock.lock();
+        done_ = generation;
+        if (written) {
+            stored_ = generation;
+        } else if (asked_ == generation) {
+            changed_ = true; // for the next flush to try again; a write asked for since holds these values anyway
+        }
+        wakeUp_.notify_all();
     }
 }
 

@@ -10,7 +10,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <limits>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -20,6 +23,15 @@ namespace fs = std::filesystem;
 using engine::Property;
 using engine::PropertyList;
 
+/// A real file is under a kilobyte: anything near this is not one, and reading it would only cost the start.
+constexpr std::size_t largestPreferences = 64 * 1024;
+
+std::optional<double> readNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
 std::optional<Property> readValue(const pugi::xml_node& node) {
     const std::string_view kind = node.name();
     const std::string_view text = node.child_value();
@@ -27,9 +39,8 @@ std::optional<Property> readValue(const pugi::xml_node& node) {
         return kind == "true";
     }
     if (kind == "real" || kind == "integer") {
-        double number = 0;
-        const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-        return error == std::errc{} && end == text.end() ? std::optional<Property>(number) : std::nullopt;
+        const auto number = readNumber(text);
+        return number ? std::optional<Property>(*number) : std::nullopt;
     }
     if (kind == "array") {
         std::vector<std::string> texts;
@@ -41,45 +52,120 @@ std::optional<Property> readValue(const pugi::xml_node& node) {
     return kind == "string" ? std::optional<Property>(std::string(text)) : std::nullopt;
 }
 
+/// Preferences are flags and numbers.
+std::optional<Property> readPreference(const pugi::xml_node& node) {
+    const std::string_view kind = node.name();
+    if (kind == "true" || kind == "false") {
+        return kind == "true";
+    }
+    const auto number = kind == "real" || kind == "integer" ? readNumber(node.child_value()) : std::nullopt;
+    return number ? std::optional<Property>(*number) : std::nullopt;
+}
+
 bool ordinary(int descriptor) {
     struct stat status {};
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// Only from an ordinary file: a pipe would hold the game up until something wrote to it, a device for ever.
-std::optional<std::string> contents(const fs::path& file, bool* missing = nullptr) {
+std::string troubleOf(int error) { return std::generic_category().message(error); }
+
+struct Contents {
+    enum { whole, missing, notAFile, failed, tooBig } outcome = whole;
+    std::string text;
+    int error = 0; ///< Of a failed open or read.
+};
+
+/// Only from an ordinary file: a pipe would hold the game up until something wrote to it, a device for ever. Never
+/// more than `limit` bytes.
+Contents contents(const fs::path& file, std::size_t limit = std::numeric_limits<std::size_t>::max()) {
+    Contents result;
     const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (missing) {
-        *missing = descriptor < 0 && errno == ENOENT;
-    }
     if (descriptor < 0) {
-        return std::nullopt;
+        result.error = errno;
+        result.outcome = result.error == ENOENT || result.error == ENOTDIR ? Contents::missing : Contents::failed;
+        return result;
     }
-    std::optional<std::string> text;
-    if (ordinary(descriptor)) {
-        text.emplace();
-        char buffer[4096];
-        for (ssize_t got = 1; got != 0;) {
-            got = read(descriptor, buffer, sizeof buffer);
-            if (got > 0) {
-                text->append(buffer, static_cast<std::size_t>(got));
-            } else if (got < 0 && errno != EINTR) {
-                text.reset();
-                break;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.outcome = Contents::notAFile;
+    } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        result.outcome = Contents::tooBig;
+    }
+    char buffer[4096];
+    while (result.outcome == Contents::whole) {
+        // One byte past the limit tells that the file has grown beyond it.
+        const std::size_t room = limit - std::min(limit, result.text.size());
+        const ssize_t got = read(descriptor, buffer, std::min(sizeof buffer, room == 0 ? 1 : room));
+        if (got > 0) {
+            result.text.append(buffer, static_cast<std::size_t>(got));
+            if (result.text.size() > limit) {
+                result.outcome = Contents::tooBig;
             }
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            result.error = errno;
+            result.outcome = Contents::failed;
         }
     }
     close(descriptor);
-    return text;
+    return result;
+}
+
+void warn(const fs::path& file, std::string_view trouble) {
+    engine::log(engine::Priority::warning, "preferences", fmt::format("{} {}", file.string(), trouble));
+}
+
+/// Null unless the document is a property list.
+pugi::xml_node dictionaryOf(pugi::xml_document& document, const std::string& text) {
+    const bool parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata).status ==
+        pugi::status_ok;
+    return parsed ? document.child("plist").child("dict") : pugi::xml_node();
+}
+
+pugi::xml_node nextElement(pugi::xml_node node) {
+    do {
+        node = node.next_sibling();
+    } while (node && node.type() != pugi::node_element);
+    return node;
+}
+
+/// Each entry on its own, so that one the game cannot read costs only itself.
+std::optional<PropertyList> readPreferences(const std::string& text, const fs::path& file) {
+    pugi::xml_document document;
+    const pugi::xml_node dictionary = dictionaryOf(document, text);
+    if (!dictionary) {
+        return std::nullopt;
+    }
+    PropertyList values;
+    pugi::xml_node node = dictionary.first_child();
+    if (node && node.type() != pugi::node_element) {
+        node = nextElement(node);
+    }
+    while (node) {
+        if (std::string_view(node.name()) != "key") {
+            warn(file, fmt::format("holds a <{}> with no key, which is passed over", node.name()));
+            node = nextElement(node);
+            continue;
+        }
+        const pugi::xml_node value = nextElement(node);
+        const bool paired = value && std::string_view(value.name()) != "key";
+        if (const auto read = paired ? readPreference(value) : std::nullopt) {
+            values[node.child_value()] = *read;
+        } else {
+            warn(file,
+                 fmt::format("holds a value of \"{}\" that cannot be read, so it is left out", node.child_value()));
+        }
+        node = paired ? nextElement(value) : value;
+    }
+    return values;
 }
 
 std::optional<PropertyList> parse(const std::string& text) {
     pugi::xml_document document;
-    const bool parsed =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata).status ==
-        pugi::status_ok;
-    const pugi::xml_node dictionary = document.child("plist").child("dict");
-    if (!parsed || !dictionary) {
+    const pugi::xml_node dictionary = dictionaryOf(document, text);
+    if (!dictionary) {
         return std::nullopt;
     }
     PropertyList values;
@@ -124,68 +210,141 @@ bool writeAll(int descriptor, std::string_view text) {
     return true;
 }
 
-/// The old file stays until the new one is whole and on the disk.
-bool replace(const fs::path& file, const pugi::xml_document& document) {
+fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+/// Until the folder is on the disk too, the new name may not be.
+bool syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
+/// The old file stays until the new one is whole and on the disk. Empty if it went well, else the trouble.
+std::string replace(const fs::path& file, const pugi::xml_document& document) {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    fs::create_directories(folderOf(file), error);
     const fs::path draft = fmt::format("{}.{}", file.string(), getpid());
     // Something left where the draft goes is written to only if it is an ordinary file: a pipe would send the
     // preferences elsewhere, or hold the game up.
     const int descriptor =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        return false;
+        return troubleOf(errno);
     }
     if (!ordinary(descriptor)) {
         close(descriptor);
-        return false;
+        return fmt::format("{} is not a file", draft.string());
     }
     TextWriter writer;
     document.save(writer);
     const bool written = writeAll(descriptor, writer.text) && fsync(descriptor) == 0;
-    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
-        return true;
+    int trouble = written ? 0 : errno;
+    if (close(descriptor) != 0 && written) {
+        trouble = errno;
     }
+    if (trouble == 0 && std::rename(draft.c_str(), file.c_str()) == 0) {
+        return syncFolder(folderOf(file)) ? std::string() : troubleOf(errno);
+    }
+    trouble = trouble == 0 ? errno : trouble;
     fs::remove(draft, error);
-    return false;
+    return troubleOf(trouble);
 }
 
-void warn(const fs::path& file, std::string_view trouble) {
-    engine::log(engine::Priority::warning, "preferences", fmt::format("{} {}", file.string(), trouble));
+/// Under a name of its own beside it, never over an older one. None if it cannot be, with the trouble in `error`.
+std::optional<fs::path> setAside(const fs::path& file, int& error) {
+    for (int number = 1; number <= 100; ++number) {
+        const fs::path aside = number == 1 ? fmt::format("{}.unreadable", file.string())
+                                           : fmt::format("{}.unreadable-{}", file.string(), number);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return aside;
+        }
+        if (errno != EEXIST) {
+            error = errno;
+            return std::nullopt;
+        }
+    }
+    error = EEXIST;
+    return std::nullopt;
+}
+
+/// A draft is named after the process that writes it. Once that process has gone, nothing will finish it.
+void clearDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+        pid_t writer = 0;
+        const auto [stop, trouble] = std::from_chars(number.begin(), number.end(), writer);
+        std::error_code ignored;
+        if (name.starts_with(prefix) && trouble == std::errc{} && stop == number.end() && writer > 0 &&
+            writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 } // namespace
 
 std::optional<PropertyList> Storage::readPropertyList(const std::string& file) {
-    const auto text = contents(assets_ / file);
-    return text ? parse(*text) : std::nullopt;
+    const Contents read = contents(assets_ / file);
+    return read.outcome == Contents::whole ? parse(read.text) : std::nullopt;
 }
 
 PropertyList Storage::loadPreferences() {
     if (preferences_.empty()) {
         return {};
     }
-    bool missing = false;
-    const auto text = contents(preferences_, &missing);
-    if (missing) {
-        return {};
-    }
-    const auto values = text ? parse(*text) : std::nullopt;
-    if (!values) {
+    clearDrafts(preferences_);
+    const Contents read = contents(preferences_, largestPreferences);
+    std::string trouble;
+    switch (read.outcome) {
+    case Contents::missing: return {};
+    case Contents::notAFile:
+        // Nothing of the player's can be in it, and a new file can take its place.
         warn(preferences_, "cannot be read, so the defaults are used");
+        return {};
+    case Contents::whole:
+        if (auto values = readPreferences(read.text, preferences_)) {
+            return std::move(*values);
+        }
+        trouble = "it is not a property list";
+        break;
+    case Contents::tooBig: trouble = fmt::format("it is over {} KiB", largestPreferences / 1024); break;
+    case Contents::failed: trouble = troubleOf(read.error); break;
     }
-    return values.value_or(PropertyList{});
+    // It may yet be mended by hand, so it is never written over.
+    int error = 0;
+    if (const auto aside = setAside(preferences_, error)) {
+        warn(preferences_, fmt::format("cannot be read ({}), so it is set aside as {} and the defaults are used",
+                                       trouble, aside->string()));
+    } else {
+        leftAlone_ = true;
+        warn(preferences_, fmt::format("cannot be read ({}) and could not be set aside ({}), so the defaults are used "
+                                       "and it is left as it is until the game ends",
+                                       trouble, troubleOf(error)));
+    }
+    return {};
 }
 
-void Storage::savePreferences(const PropertyList& values) {
+bool Storage::savePreferences(const PropertyList& values) {
     if (preferences_.empty()) {
-        return;
+        return true;
+    }
+    if (leftAlone_) {
+        return false;
     }
     pugi::xml_document document;
     describe(values, document);
-    if (!replace(preferences_, document) && !std::exchange(warnedOfSaving_, true)) {
-        warn(preferences_, "cannot be written, so changes last only until the game ends");
+    const std::string trouble = replace(preferences_, document);
+    if (!trouble.empty() && !std::exchange(warnedOfSaving_, true)) {
+        warn(preferences_, fmt::format("cannot be written ({}), so changes last only until the game ends", trouble));
     }
+    return trouble.empty();
 }
 
 } // namespace platform

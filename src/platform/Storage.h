@@ -15,11 +15,12 @@ public:
 
     std::optional<engine::PropertyList> readPropertyList(const std::string& file) override;
     engine::PropertyList loadPreferences() override;
-    void savePreferences(const engine::PropertyList& values) override;
+    bool savePreferences(const engine::PropertyList& values) override;
 
 private:
     std::filesystem::path assets_;
     std::filesystem::path preferences_;
+    bool leftAlone_ = false; ///< A file that could neither be read nor set aside is never written over.
     bool warnedOfSaving_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/GameApp.h"
 
+#include "engine/PreferenceStore.h"
 #include "shell/GameState.h"
 #include "shell/Idioms.h"
 
@@ -37,6 +38,8 @@ void GameApp::launchFinished(SceneId first) const {
     director().setFrameInterval(1.0f / 60);
     game.isIphone5 = std::ranges::find(smallPhones, director().windowSize()) != smallPhones.end();
     director().setDesignSize(designSpace);
+    // The stored values may have come from anywhere; the host's own are refused by the same rule.
+    director().preferences().keepOnly(preference::refusal);
     if (const auto maker = makerOf(first)) {
         director().runScene(*maker);
     }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/Platform.h"
+
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pavilion {
@@ -37,6 +41,13 @@ inline constexpr std::string_view allowApplovin = "AllowApplovin"; ///< The host
 inline constexpr std::string_view viewScale = "viewScale";         ///< The host's: a banner is showing…
 inline constexpr std::string_view bannerPosTop = "banner_pos_top"; ///< …at the top, or else the bottom…
 inline constexpr std::string_view scaleRate = "scaleRate";         ///< …and leaves this share of the height.
+
+enum class Kind { flag, number };
+/// None for a key that is not the game's.
+std::optional<Kind> kindOf(std::string_view key);
+/// Why `value` may not be kept under `key`, or none if it may. The host's sets and the stored values alike are held
+/// to it, so that the scene is never squeezed out of sight.
+std::optional<std::string> refusal(std::string_view key, const engine::Property& value);
 
 } // namespace preference
 

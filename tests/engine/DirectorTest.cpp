@@ -1,3 +1,4 @@
+#include "engine/Log.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum Touch::Phase;
 
@@ -202,10 +204,11 @@ struct SlowDisk final : Files {
         opened.wait();
         return stored;
     }
-    void savePreferences(const PropertyList& values) override {
+    bool savePreferences(const PropertyList& values) override {
         const std::scoped_lock lock(mutex);
         writes.push_back(values);
         stored = values;
+        return true;
     }
     std::vector<PropertyList> written() {
         const std::scoped_lock lock(mutex);
@@ -255,6 +258,152 @@ TEST(PreferenceStore, WhatIsFlushedIsWrittenByTheTimeTheStoreGoesAndAFlushOfNoth
         store.flush();
     }
     EXPECT_THAT(disk.written(), ElementsAre(both));
+}
+
+/// Preferences on a disk that holds each write back until the test lets it end, well or not.
+class HeldDisk final : public Files {
+public:
+    std::optional<PropertyList> readPropertyList(const std::string& /*file*/) override { return std::nullopt; }
+    PropertyList loadPreferences() override { return {}; }
+    bool savePreferences(const PropertyList& values) override {
+        std::unique_lock lock(mutex_);
+        writes_.push_back(values);
+        const std::size_t mine = writes_.size();
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_ || outcomes_.size() >= mine; });
+        return open_ || outcomes_[mine - 1];
+    }
+
+    /// What write `number`, counted from 1, is writing, once it has begun.
+    std::optional<PropertyList> begun(std::size_t number) {
+        std::unique_lock lock(mutex_);
+        // Only a guard against a hang.
+        if (!changed_.wait_for(lock, std::chrono::seconds(10), [&] { return writes_.size() >= number; })) {
+            return std::nullopt;
+        }
+        return writes_[number - 1];
+    }
+    std::size_t writes() {
+        const std::scoped_lock lock(mutex_);
+        return writes_.size();
+    }
+    /// Lets the oldest held write end.
+    void release(bool stored) {
+        const std::scoped_lock lock(mutex_);
+        outcomes_.push_back(stored);
+        changed_.notify_all();
+    }
+    /// Lets every write through from now on.
+    void open() {
+        const std::scoped_lock lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<PropertyList> writes_;
+    std::vector<bool> outcomes_;
+    bool open_ = false;
+};
+
+/// A store on a held disk, which lets every write through once the store is to go.
+struct HeldStore {
+    ~HeldStore() { disk.open(); }
+
+    HeldDisk disk;
+    PreferenceStore store{disk};
+};
+
+class PreferenceWrites : public testing::Test {
+protected:
+    /// Runs `wait` meanwhile.
+    template <class Wait> static auto meanwhile(Wait wait) { return std::async(std::launch::async, wait); }
+    template <class Result> static bool isDone(std::future<Result>& waiting) {
+        return waiting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    template <class Result> static bool endsSoon(std::future<Result>& waiting) {
+        return waiting.wait_for(std::chrono::seconds(10)) == std::future_status::ready; // a guard, not a timing
+    }
+
+    HeldStore held;
+    HeldDisk& disk = held.disk;
+    PreferenceStore& store = held.store;
+};
+
+TEST_F(PreferenceWrites, ASetIsWaitedForUntilItIsWrittenAndOneThatFailedIsWrittenByTheNextFlush) {
+    store.setBool("sound", true);
+    auto waiting = meanwhile([&] { return store.flushAndWait(); });
+    ASSERT_EQ(disk.begun(1), (PropertyList{{"sound", true}}));
+    EXPECT_FALSE(isDone(waiting)) << "back before the write has ended";
+    disk.release(false);
+    ASSERT_TRUE(endsSoon(waiting));
+    EXPECT_FALSE(waiting.get()) << "the write failed";
+
+    store.flush();
+    ASSERT_EQ(disk.begun(2), (PropertyList{{"sound", true}}));
+    disk.release(true);
+    EXPECT_TRUE(store.flushAndWait());
+    EXPECT_TRUE(store.flushAndWait()) << "nothing is left to write";
+    EXPECT_EQ(disk.writes(), 2);
+}
+
+TEST_F(PreferenceWrites, AWaiterIsNotWokenByAnOlderWrite) {
+    // The waiter may begin to wait before the older write ends or after, so the race is run again and again.
+    for (int run = 0; run < 20; ++run) {
+        HeldStore fresh;
+        fresh.store.setBool("sound", true);
+        fresh.store.flush();
+        ASSERT_EQ(fresh.disk.begun(1), (PropertyList{{"sound", true}}));
+        fresh.store.setFloat("scale", 0.5f);
+        auto waiting = meanwhile([&] { return fresh.store.flushAndWait(); });
+        fresh.disk.release(true);
+        ASSERT_EQ(fresh.disk.begun(2), (PropertyList{{"scale", 0.5}, {"sound", true}}));
+        ASSERT_FALSE(isDone(waiting)) << "woken by the write before its own";
+        fresh.disk.release(true);
+        ASSERT_TRUE(endsSoon(waiting));
+        EXPECT_TRUE(waiting.get());
+    }
+}
+
+TEST_F(PreferenceWrites, WaitingForWritesWaitsForOneBegunAndAsksForNone) {
+    store.waitForWrites(); // none begun
+    store.setBool("sound", true);
+    store.flush();
+    ASSERT_TRUE(disk.begun(1));
+    store.setBool("music", true);
+    auto waiting = meanwhile([&] { store.waitForWrites(); });
+    EXPECT_FALSE(isDone(waiting));
+    disk.release(true);
+    EXPECT_TRUE(endsSoon(waiting));
+    EXPECT_EQ(disk.writes(), 1) << "the change that was not flushed is not written";
+}
+
+TEST(PreferenceStore, KeepOnlyDropsTheStoredValuesThatItsRuleRefusesBeforeOrAfterTheyAreIn) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "before" : "after");
+        std::vector<std::string> warnings;
+        const auto formerSink = setLogSink([&](auto, auto, std::string_view text) { warnings.emplace_back(text); });
+        SlowDisk disk;
+        disk.stored = {{"scale", 0.5}, {"huge", 1e30}};
+        PreferenceStore store(disk);
+        const auto rule = [](std::string_view key, const Property& /*value*/) {
+            return key == "huge" ? std::optional<std::string>("\"huge\" is too big") : std::nullopt;
+        };
+        if (before) {
+            store.keepOnly(rule);
+            disk.open.set_value();
+        } else {
+            disk.open.set_value();
+            EXPECT_EQ(store.getFloat("huge"), 1e30f);
+            store.keepOnly(rule);
+        }
+        EXPECT_EQ(store.getFloat("huge"), 0);
+        EXPECT_EQ(store.getFloat("scale"), 0.5f);
+        setLogSink(formerSink);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("\"huge\" is too big")));
+    }
 }
 
 } // namespace

@@ -40,7 +40,7 @@ struct NullMachine final : Painter, Speaker, Files {
 
     std::optional<PropertyList> readPropertyList(const std::string& /*file*/) override { return propertyList; }
     PropertyList loadPreferences() override { return {}; }
-    void savePreferences(const PropertyList& /*values*/) override {}
+    bool savePreferences(const PropertyList& /*values*/) override { return true; }
 
     std::vector<std::weak_ptr<Texture>> textures;
     std::optional<PropertyList> propertyList;

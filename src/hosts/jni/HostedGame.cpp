@@ -1,11 +1,10 @@
 #include "hosts/jni/HostedGame.h"
 
-#include "shell/GameState.h"
+#include "hosts/jni/Java.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <utility>
 
@@ -17,8 +16,6 @@ namespace preference = pavilion::preference;
 namespace {
 
 constexpr int largestSide = 8192;
-constexpr std::array flagKeys{preference::rectads, preference::allowApplovin, preference::viewScale,
-                              preference::bannerPosTop};
 
 /// As the host numbers them. The last is a cancelled touch.
 constexpr std::array phases{Touch::Phase::began, Touch::Phase::moved, Touch::Phase::ended, Touch::Phase::ended};
@@ -81,8 +78,10 @@ void HostedGame::touch(int phase, int finger, Vec2 pixel) {
 }
 
 void HostedGame::pause() {
-    std::ignore = onDrawingThread();
+    Running& game = onDrawingThread();
     pavilion::GameApp::enteredBackground();
+    // The process may be ended at any time from now on.
+    game.director.preferences().waitForWrites();
 }
 
 void HostedGame::resume() {
@@ -90,27 +89,31 @@ void HostedGame::resume() {
     pavilion::GameApp::willEnterForeground();
 }
 
-bool HostedGame::getBool(const std::string& key) const { return storeOf(key, false).getBool(key); }
+bool HostedGame::getBool(const std::string& key) const { return storeOf(key, preference::Kind::flag).getBool(key); }
 
-float HostedGame::getFloat(const std::string& key) const { return storeOf(key, true).getFloat(key); }
-
-void HostedGame::setBool(const std::string& key, bool value) {
-    PreferenceStore& store = storeOf(key, false);
-    store.setBool(key, value);
-    store.flush();
+float HostedGame::getFloat(const std::string& key) const {
+    return storeOf(key, preference::Kind::number).getFloat(key);
 }
 
-void HostedGame::setFloat(const std::string& key, float value) {
-    PreferenceStore& store = storeOf(key, true);
-    if (!std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("\"{}\" cannot be {}", key, value));
+void HostedGame::setBool(const std::string& key, bool value) { store(key, value); }
+
+void HostedGame::setFloat(const std::string& key, float value) { store(key, double{value}); }
+
+void HostedGame::store(const std::string& key, const Property& value) {
+    if (const auto refusal = preference::refusal(key, value)) {
+        throw std::invalid_argument(*refusal);
     }
-    // The share of the height that is left for the scene.
-    if (key == preference::scaleRate && !(value > 0 && value <= 1)) {
-        throw std::invalid_argument(fmt::format("\"{}\" must be more than 0 and at most 1, not {}", key, value));
+    PreferenceStore& store = running().director.preferences();
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        store.setBool(key, *flag);
+    } else {
+        store.setFloat(key, static_cast<float>(std::get<double>(value)));
     }
-    store.setFloat(key, value);
-    store.flush();
+    if (!store.flushAndWait()) {
+        throw DiskError(fmt::format("the preferences could not be written to the disk, so \"{}\" is kept only until "
+                                    "the game ends unless a later write succeeds; the log says why",
+                                    key));
+    }
 }
 
 HostedGame::Running& HostedGame::running() const {
@@ -127,10 +130,10 @@ HostedGame::Running& HostedGame::onDrawingThread() const {
     return running();
 }
 
-PreferenceStore& HostedGame::storeOf(const std::string& key, bool asNumber) const {
-    if (asNumber ? key != preference::scaleRate : std::ranges::find(flagKeys, key) == flagKeys.end()) {
-        throw std::invalid_argument(
-            fmt::format("\"{}\" is not one of the game's {}", key, asNumber ? "numbers" : "flags"));
+PreferenceStore& HostedGame::storeOf(const std::string& key, preference::Kind kind) const {
+    if (preference::kindOf(key) != kind) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not one of the game's {}", key,
+                                                kind == preference::Kind::number ? "numbers" : "flags"));
     }
     return running().director.preferences();
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "platform/Devices.h"
+#include "shell/GameState.h"
 
 #include <atomic>
 #include <mutex>
@@ -10,7 +11,8 @@
 namespace jni {
 
 /// The game inside a host that drives it. A call out of order throws `std::logic_error`, and a bad argument
-/// `std::invalid_argument`; neither changes anything.
+/// `std::invalid_argument`; neither changes anything. A value that could not be written throws `DiskError`, but stays
+/// set until the game ends, and the next write tries again.
 class HostedGame {
 public:
     explicit HostedGame(pavilion::HostActivity& host) : app_(pavilion::startHook(host)) {}
@@ -31,6 +33,7 @@ public:
 
     [[nodiscard]] bool getBool(const std::string& key) const;
     [[nodiscard]] float getFloat(const std::string& key) const;
+    /// Return once the value is on the disk.
     void setBool(const std::string& key, bool value);
     void setFloat(const std::string& key, float value);
 
@@ -45,7 +48,8 @@ private:
 
     [[nodiscard]] Running& running() const;
     [[nodiscard]] Running& onDrawingThread() const;
-    [[nodiscard]] engine::PreferenceStore& storeOf(const std::string& key, bool asNumber) const;
+    [[nodiscard]] engine::PreferenceStore& storeOf(const std::string& key, pavilion::preference::Kind kind) const;
+    void store(const std::string& key, const engine::Property& value);
 
     std::unique_ptr<pavilion::GameApp> app_;
     std::mutex starting_;

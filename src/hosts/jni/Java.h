@@ -7,11 +7,16 @@
 
 namespace jni {
 
+/// Trouble with the disk.
+struct DiskError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Throws `std::invalid_argument` for null, naming `what`.
 std::string toText(JNIEnv& env, jstring text, const std::string& what);
 
-/// Hands the C++ exception that is being handled to Java: `std::invalid_argument` as an IllegalArgumentException, and
-/// anything else as an IllegalStateException.
+/// Hands the C++ exception that is being handled to Java: `std::invalid_argument` as an IllegalArgumentException,
+/// `DiskError` as an UncheckedIOException, and anything else as an IllegalStateException.
 void passOnException(JNIEnv& env) noexcept;
 
 /// Runs the body of a native method, so that no C++ exception crosses into Java.
