@@ -38,8 +38,11 @@ void GameApp::launchFinished(SceneId first) const {
     director().setFrameInterval(1.0f / 60);
     game.isIphone5 = std::ranges::find(smallPhones, director().windowSize()) != smallPhones.end();
     director().setDesignSize(designSpace);
-    // The stored values may have come from anywhere; the host's own are refused by the same rule.
-    director().preferences().keepOnly(preference::refusal);
+    // The stored values may have come from anywhere; the host's own are refused by the same rule. What another
+    // version of the game may have kept under a key of its own is left as it is.
+    director().preferences().keepOnly([](std::string_view key, const engine::Property& value) {
+        return preference::kindOf(key) ? preference::refusal(key, value) : std::nullopt;
+    });
     if (const auto maker = makerOf(first)) {
         director().runScene(*maker);
     }

@@ -82,10 +82,13 @@ class JavaHost(unittest.TestCase):
             with self.subTest(rate):
                 Path(data, "preferences.plist").write_text(
                     "<plist><dict><key>AllowApplovin</key><true/><key>viewScale</key><real>1</real>"
-                    f"<key>scaleRate</key><real>{rate}</real></dict></plist>"
+                    f"<key>scaleRate</key><real>{rate}</real><key>fromElsewhere</key><real>7</real></dict></plist>"
                 )
-                answers, log = self.keep(data, "scaleRate", "viewScale", "AllowApplovin")
-                self.assertEqual(answers, {"scaleRate": "0.0", "viewScale": "false", "AllowApplovin": "true"})
+                answers, log = self.keep(data, "scaleRate", "viewScale", "AllowApplovin", "rectads=true")
+                self.assertEqual(
+                    answers, {"scaleRate": "0.0", "viewScale": "false", "AllowApplovin": "true", "rectads=true": "set"}
+                )
+                self.assertIn("<key>fromElsewhere</key>", Path(data, "preferences.plist").read_text())
                 dropped = re.findall(r"warning \[preferences\].*", log)
                 self.assertEqual(len(dropped), 2, log)
                 self.assertIn('"viewScale"', dropped[0] + dropped[1])
