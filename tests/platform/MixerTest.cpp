@@ -1,5 +1,6 @@
 #include "platform/Mixer.h"
 
+#include "support/Silence.h"
 #include "support/TemporaryFolder.h"
 
 #include <SDL_mixer.h>
@@ -14,22 +15,13 @@
 namespace platform {
 namespace {
 
-/// A quarter of a second of silence: 22050 samples a second, one channel of 16 bits.
-std::string silence() {
-    std::string wave{"RIFF\x34\x2b\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data"
-                     "\x10\x2b\0\0",
-                     44};
-    wave.resize(44 + 11024, '\0');
-    return wave;
-}
-
 /// A sound server that never answers: the disk driver opens its file for writing, and a pipe that nobody reads holds
 /// that open up until somebody does.
 class StalledDevice : public testing::Test {
 protected:
     StalledDevice() {
-        assets.write("tune.wav", silence());
-        assets.write("click.wav", silence());
+        assets.write("tune.wav", silence(0.25));
+        assets.write("click.wav", silence(0.25));
         mkfifo(device.c_str(), 0600);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", device.c_str(), 1);

@@ -6,6 +6,7 @@
 #include "platform/PictureDecoder.h"
 #include "platform/Sdl.h"
 #include "support/Printers.h"
+#include "support/Silence.h"
 #include "support/TemporaryFolder.h"
 
 #include <SDL_image.h>
@@ -303,15 +304,6 @@ TEST_F(Pixels, CorruptAssetsAndPipesAreRefusedAtOnce) {
     alarm(0);
 }
 
-/// Half a second of silence: 22050 samples a second, one channel of 16 bits.
-std::string halfSecondOfSilence() {
-    std::string wave{"RIFF\x46\x56\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data"
-                     "\x22\x56\0\0",
-                     44};
-    wave.resize(44 + 22050, '\0');
-    return wave;
-}
-
 using Sound = Pixels;
 
 TEST_F(Sound, AnEffectPlaysAndPausesOnceTheDeviceIsOpen) {
@@ -319,7 +311,7 @@ TEST_F(Sound, AnEffectPlaysAndPausesOnceTheDeviceIsOpen) {
     // Asked for as the device may still be opening; it must not wait for it, nor fail.
     speaker.pauseEffects(true);
     speaker.pauseEffects(false);
-    assets.write("silence.wav", halfSecondOfSilence());
+    assets.write("silence.wav", silence(0.5));
     const std::optional<double> seconds = speaker.playEffect(1, "silence.wav", false);
     ASSERT_TRUE(seconds);
     EXPECT_NEAR(*seconds, 0.5, 0.01);
@@ -333,7 +325,7 @@ TEST_F(Sound, NothingOfTheDeviceOpensBeforeTheFirstFrameIsShown) {
     director.draw();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
     devices.display().present();
-    assets.write("silence.wav", halfSecondOfSilence());
+    assets.write("silence.wav", silence(0.5));
     EXPECT_TRUE(devices.speaker().playEffect(1, "silence.wav", false));
 }
 
