@@ -19,8 +19,6 @@ public:
     Mixer(std::filesystem::path assets, bool waitsForDevice);
     /// Leaves a device that is still opening to its thread.
     ~Mixer() override;
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
 
     /// Loads the sound library, and starts opening the device on a thread of its own, if nothing has yet. Looking
     /// for a device can take longer than a frame, or for ever. The library loads on this thread, between frames:
