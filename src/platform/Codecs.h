@@ -9,7 +9,7 @@ namespace platform {
 // SDL's image and sound libraries bring dozens of others with them, which would take a child a good part of the
 // first frame to wait for: they are loaded by the thread that first needs them, and found here.
 
-// The loaders take streams, which `AssetFile` opens: a path could name a pipe, and hold the loader up for ever.
+// The loaders take streams, which `RegularFile` opens: a path could name a pipe, and hold the loader up for ever.
 
 struct ImageCodecs {
     /// Given the file's extension, as a kind of file with no signature of its own is known only by that.

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Threads.h"
-#include "platform/AssetFile.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -112,13 +112,13 @@ std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& 
     const SoundCodecs* sound = device();
     if (!sound) {
         // Not heard, but not missing either.
-        return !hasOpened_ && AssetFile(assets_ / file).isOpen() ? std::optional(0.0) : std::nullopt;
+        return !hasOpened_ && RegularFile(assets_ / file).isOpen() ? std::optional(0.0) : std::nullopt;
     }
     // A file that failed is not tried again: the decoder would complain at every tap.
     const auto [entry, isNew] = effects_.try_emplace(file);
     auto& effect = entry->second.chunk;
     if (isNew) {
-        SDL_RWops* stream = AssetFile(assets_ / file).release();
+        SDL_RWops* stream = RegularFile(assets_ / file).release();
         effect.reset(stream ? sound->loadWave(stream, 1) : nullptr);
     }
     entry->second.lastPlayed = ++plays_;
@@ -179,7 +179,7 @@ bool Mixer::playMusic(const std::string& file) {
     const SoundCodecs* sound = device();
     if (!sound) {
         // Kept for the device, if there is a file to play.
-        musicFile_ = !hasOpened_ && AssetFile(assets_ / file).isOpen() ? file : "";
+        musicFile_ = !hasOpened_ && RegularFile(assets_ / file).isOpen() ? file : "";
         return !musicFile_.empty();
     }
     musicFile_ = file;
@@ -187,7 +187,7 @@ bool Mixer::playMusic(const std::string& file) {
 }
 
 bool Mixer::startMusic(const SoundCodecs& sound) {
-    SDL_RWops* stream = AssetFile(assets_ / musicFile_).release();
+    SDL_RWops* stream = RegularFile(assets_ / musicFile_).release();
     music_.reset(stream ? sound.loadMusic(stream, 1) : nullptr);
     return music_ && sound.playMusic(music_.get(), -1) == 0;
 }

@@ -1,7 +1,7 @@
 #include "platform/Picture.h"
 
-#include "platform/AssetFile.h"
 #include "platform/Codecs.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +52,7 @@ void prepare(DecodedPicture& picture) {
 namespace {
 
 /// The signature, then the header chunk's length and name, width and height, all big-endian.
-std::optional<engine::Size> sizeInHeader(const AssetFile& file) {
+std::optional<engine::Size> sizeInHeader(const RegularFile& file) {
     constexpr std::string_view start{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
     const auto header = file.start<24>();
     if (!header || !std::equal(start.begin(), start.end(), header->begin(), [](char expected, unsigned char read) {
@@ -83,7 +83,7 @@ bool isLarger(engine::Size size, int largestSide) {
 } // namespace
 
 Owned<SDL_Surface> readPicture(const std::filesystem::path& file, int largestSide) {
-    AssetFile opened(file);
+    RegularFile opened(file);
     const std::optional<engine::Size> claimed = sizeInHeader(opened);
     const ImageCodecs* codecs = imageCodecs();
     if (!codecs || !opened.isOpen() || (claimed && isLarger(*claimed, largestSide))) {
@@ -110,7 +110,7 @@ DecodedPicture decodePicture(const std::filesystem::path& file, int largestSide)
     return picture;
 }
 
-std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file) { return sizeInHeader(AssetFile(file)); }
+std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file) { return sizeInHeader(RegularFile(file)); }
 
 Picture::Picture(SDL_Renderer& renderer, engine::Size size) {
     this->size = size;

@@ -1,6 +1,7 @@
 #include "platform/Storage.h"
 
 #include "engine/Log.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -75,41 +76,29 @@ struct Contents {
     int error = 0; ///< Of a failed open or read.
 };
 
-/// Only from an ordinary file: a pipe would hold the game up until something wrote to it, a device for ever. Never
-/// more than `limit` bytes.
+/// Never more than `limit` bytes.
 Contents contents(const fs::path& file, std::size_t limit = std::numeric_limits<std::size_t>::max()) {
-    Contents result;
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        result.error = errno;
-        result.outcome = result.error == ENOENT || result.error == ENOTDIR ? Contents::missing : Contents::failed;
-        return result;
+    RegularFile opened(file);
+    if (!opened.isOpen()) {
+        const int error = opened.error();
+        return {error == 0                            ? Contents::notAFile
+                : error == ENOENT || error == ENOTDIR ? Contents::missing
+                                                      : Contents::failed,
+                {},
+                error};
     }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.outcome = Contents::notAFile;
-    } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-        result.outcome = Contents::tooBig;
+    if (opened.size() > limit) {
+        return {Contents::tooBig};
     }
-    char buffer[4096];
-    while (result.outcome == Contents::whole) {
-        // One byte past the limit tells that the file has grown beyond it.
-        const std::size_t room = limit - std::min(limit, result.text.size());
-        const ssize_t got = read(descriptor, buffer, std::min(sizeof buffer, room == 0 ? 1 : room));
-        if (got > 0) {
-            result.text.append(buffer, static_cast<std::size_t>(got));
-            if (result.text.size() > limit) {
-                result.outcome = Contents::tooBig;
-            }
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            result.error = errno;
-            result.outcome = Contents::failed;
-        }
+    // One byte past the limit tells that the file has grown beyond it.
+    std::optional<std::string> text = opened.read(limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1);
+    if (!text) {
+        return {Contents::failed, {}, opened.error()};
     }
-    close(descriptor);
-    return result;
+    if (text->size() > limit) {
+        return {Contents::tooBig};
+    }
+    return {Contents::whole, std::move(*text)};
 }
 
 void warn(const fs::path& file, std::string_view trouble) {

@@ -1,30 +1,36 @@
-#include "platform/AssetFile.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
 
 namespace platform {
 
-AssetFile::AssetFile(const std::filesystem::path& file)
+RegularFile::RegularFile(const std::filesystem::path& file)
     : descriptor_(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     struct stat status {};
-    if (descriptor_ >= 0 && (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (descriptor_ < 0) {
+        error_ = errno;
+    } else if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error_ = S_ISREG(status.st_mode) ? errno : 0;
         close(std::exchange(descriptor_, -1));
+    } else {
+        size_ = static_cast<std::uintmax_t>(status.st_size);
     }
 }
 
-AssetFile::~AssetFile() {
+RegularFile::~RegularFile() {
     if (descriptor_ >= 0) {
         close(descriptor_);
     }
 }
 
-bool AssetFile::readStart(unsigned char* bytes, std::size_t count) const {
+bool RegularFile::readStart(unsigned char* bytes, std::size_t count) const {
     std::size_t done = 0;
     while (isOpen() && done < count) {
         const ssize_t got = pread(descriptor_, bytes + done, count - done, static_cast<off_t>(done));
@@ -37,7 +43,24 @@ bool AssetFile::readStart(unsigned char* bytes, std::size_t count) const {
     return done == count;
 }
 
-SDL_RWops* AssetFile::release() {
+std::optional<std::string> RegularFile::read(std::size_t most) {
+    std::string text;
+    char buffer[4096];
+    while (isOpen() && text.size() < most) {
+        const ssize_t got = ::read(descriptor_, buffer, std::min(sizeof buffer, most - text.size()));
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error_ = errno;
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+SDL_RWops* RegularFile::release() {
     if (!isOpen()) {
         return nullptr;
     }
