@@ -12,12 +12,16 @@ template <class Thread, class... Arguments> Thread startThread(Arguments&&... ar
     sigemptyset(&quitting);
     sigaddset(&quitting, SIGINT);
     sigaddset(&quitting, SIGTERM);
-    sigset_t former;
-    // A new thread starts with the mask of the one that made it.
-    pthread_sigmask(SIG_BLOCK, &quitting, &former);
-    Thread thread(std::forward<Arguments>(arguments)...);
-    pthread_sigmask(SIG_SETMASK, &former, nullptr);
-    return thread;
+    // A new thread starts with the mask of the one that made it. The caller's own comes back even when no thread
+    // starts, or nothing could end the game by those signals any more.
+    struct Restoring {
+        explicit Restoring(const sigset_t& blocked) { pthread_sigmask(SIG_BLOCK, &blocked, &former); }
+        Restoring(const Restoring&) = delete;
+        Restoring& operator=(const Restoring&) = delete;
+        ~Restoring() { pthread_sigmask(SIG_SETMASK, &former, nullptr); }
+        sigset_t former{};
+    } const restoring(quitting);
+    return Thread(std::forward<Arguments>(arguments)...);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace engine {
@@ -19,6 +20,15 @@ TEST(Threads, TheGamesOwnLeaveTheSignalsToEndItToTheMainThread) {
     EXPECT_TRUE(blockedThere[0]);
     EXPECT_TRUE(blockedThere[1]);
     EXPECT_FALSE(blocks(SIGINT) || blocks(SIGTERM)) << "the thread that started it hears them as before";
+}
+
+TEST(Threads, ACallerWhoseThreadCannotStartKeepsHearingThem) {
+    // Throws as the thread's constructor does when the process may start no more.
+    struct Refused {
+        Refused() { throw std::runtime_error("no more threads"); }
+    };
+    EXPECT_THROW(startThread<Refused>(), std::runtime_error);
+    EXPECT_FALSE(blocks(SIGINT) || blocks(SIGTERM));
 }
 
 } // namespace
