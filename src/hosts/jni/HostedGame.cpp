@@ -49,6 +49,10 @@ void HostedGame::start(int width, int height, const std::string& assets, const s
     if (std::min(width, height) < 1 || std::max(width, height) > largestSide) {
         throw std::invalid_argument(fmt::format("a side of the surface must be 1 to {} pixels", largestSide));
     }
+    // The devices would keep the preferences in memory only, while every set told the host they were on the disk.
+    if (dataFolder.empty()) {
+        throw std::invalid_argument("the data folder is empty");
+    }
     const Size size{static_cast<float>(width), static_cast<float>(height)};
     auto fresh = std::make_unique<Running>(platform::DeviceOptions{
         platform::Surface::hosted, size, assets, dataFolder, app_->firstPicturesOf(pavilion::SceneId::StartScreen)});

@@ -39,6 +39,7 @@ public final class TestHost {
         refused(IllegalStateException.class, "not been started", () -> getBool("rectads"));
         refused(IllegalStateException.class, "no asset folder", () -> start(WIDTH, HEIGHT, assets + "/nowhere", data));
         refused(IllegalArgumentException.class, "data folder is null", () -> start(WIDTH, HEIGHT, assets, null));
+        refused(IllegalArgumentException.class, "data folder is empty", () -> start(WIDTH, HEIGHT, assets, ""));
         refused(IllegalArgumentException.class, "pixels", () -> start(0, HEIGHT, assets, data));
         start(WIDTH, HEIGHT, assets, data);
         refused(IllegalStateException.class, "already", () -> start(WIDTH, HEIGHT, assets, data));
