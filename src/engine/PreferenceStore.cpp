@@ -30,8 +30,11 @@ template <class T> T PreferenceStore::get(std::string_view key) const {
 void PreferenceStore::set(std::string_view key, const Property& value) {
     const std::scoped_lock lock(mutex_);
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
-    changed_ = changed_ || isNew || entry->second != value;
-    entry->second = value;
+    if (isNew || entry->second != value) {
+        entry->second = value;
+        unstored_.insert_or_assign(std::string(key), value);
+        changed_ = true;
+    }
 }
 
 bool PreferenceStore::getBool(std::string_view key) const { return get<bool>(key); }
@@ -61,12 +64,6 @@ bool PreferenceStore::flushAndWait() {
     wakeUp_.wait(lock, [&] { return done_ >= mine; });
     // A later write that succeeded holds this one's values too.
     return stored_ >= mine;
-}
-
-void PreferenceStore::waitForWrites() {
-    std::unique_lock lock(mutex_);
-    const std::uint64_t begun = asked_;
-    wakeUp_.wait(lock, [&] { return done_ >= begun; });
 }
 
 void PreferenceStore::dropRefused(PropertyList& values) const {
@@ -104,13 +101,17 @@ void PreferenceStore::keep() {
         }
         const std::uint64_t generation = asked_;
         // The values are copied out, so that a slow disk never holds up a frame's reads.
-        const PropertyList snapshot = values_;
+        const PropertyList snapshot = unstored_;
         lock.unlock();
         const bool written = files_.savePreferences(snapshot);
         lock.lock();
         done_ = generation;
         if (written) {
             stored_ = generation;
+            std::erase_if(unstored_, [&](const auto& entry) {
+                const auto found = snapshot.find(entry.first);
+                return found != snapshot.end() && found->second == entry.second; // not set again meanwhile
+            });
         } else if (asked_ == generation) {
             changed_ = true; // for the next flush to try again; a write asked for since holds these values anyway
         }

@@ -13,7 +13,8 @@
 namespace engine {
 
 /// Values that outlive the process. Any thread may read and write them. The stored values are read, and changes
-/// written, on a thread of the store's own, so that no frame waits for the disk.
+/// written, on a thread of the store's own, so that no frame waits for the disk. A write holds only what this game has
+/// set, so that whatever else is stored, another game's changes among it, stays as it is.
 class PreferenceStore {
 public:
     /// Why a value may not be kept under a key; none if it may.
@@ -36,8 +37,6 @@ public:
     void flush();
     /// Flushes, and waits until what has been set is written: false if it could not be.
     [[nodiscard]] bool flushAndWait();
-    /// Waits for the writes that have been flushed, and asks for none.
-    void waitForWrites();
 
     /// Drops each stored value that `rule` refuses, with a warning: those to come in, and those in already.
     void keepOnly(Rule rule);
@@ -54,6 +53,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable wakeUp_;
     PropertyList values_;
+    PropertyList unstored_; ///< What has been set since it was last written.
     Rule rule_;
     bool loaded_ = false;
     bool changed_ = false; ///< Since the last write was asked for, or since one failed.

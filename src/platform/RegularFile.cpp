@@ -11,16 +11,27 @@
 
 namespace platform {
 
-RegularFile::RegularFile(const std::filesystem::path& file)
+RegularFile::RegularFile(const std::filesystem::path& file, std::uintmax_t largest)
     : descriptor_(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     struct stat status {};
     if (descriptor_ < 0) {
-        error_ = errno;
-    } else if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error_ = S_ISREG(status.st_mode) ? errno : 0;
-        close(std::exchange(descriptor_, -1));
+        fail(errno == ENOENT || errno == ENOTDIR ? Outcome::missing : Outcome::failed, errno);
+    } else if (fstat(descriptor_, &status) != 0) {
+        fail(Outcome::failed, errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        fail(Outcome::notAFile, 0);
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        fail(Outcome::tooLarge, 0);
     } else {
         size_ = static_cast<std::uintmax_t>(status.st_size);
+    }
+}
+
+void RegularFile::fail(Outcome outcome, int error) {
+    outcome_ = outcome;
+    error_ = error;
+    if (descriptor_ >= 0) {
+        close(std::exchange(descriptor_, -1));
     }
 }
 

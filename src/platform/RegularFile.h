@@ -11,17 +11,31 @@
 
 namespace platform {
 
-/// A file opened for reading, if it is a regular one. Anything else is taken as missing: a pipe would hold up whoever
-/// opened it until something wrote to it, and a device for ever. Opening never waits.
+/// Far above any asset the game ships, whose largest is under 2 MB: anything bigger is not one of them, and reading
+/// it would cost the game its memory and seconds before anyone could say so.
+constexpr std::uintmax_t largestAsset = 16 << 20;
+
+/// A file opened for reading, if it is a regular one and no larger than asked. Anything else is taken as missing: a
+/// pipe would hold up whoever opened it until something wrote to it, and a device for ever. Opening never waits.
 class RegularFile {
 public:
-    explicit RegularFile(const std::filesystem::path& file);
+    enum class Outcome {
+        open,
+        missing,
+        notAFile, ///< A pipe, a device, a folder.
+        tooLarge,
+        failed, ///< A trouble of the moment, perhaps: `error` says which.
+    };
+
+    explicit RegularFile(const std::filesystem::path& file, std::uintmax_t largest = largestAsset);
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
     ~RegularFile();
 
     [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
-    /// Why it is not open, or why a read failed: an `errno`, or 0 for something that is not a regular file.
+    /// Why it is not open; `open` even after a read has failed.
+    [[nodiscard]] Outcome outcome() const { return outcome_; }
+    /// The `errno` of what failed, opening or a read.
     [[nodiscard]] int error() const { return error_; }
     [[nodiscard]] std::uintmax_t size() const { return size_; }
     /// The first bytes, or none if the file is shorter.
@@ -36,8 +50,10 @@ public:
 
 private:
     [[nodiscard]] bool readStart(unsigned char* bytes, std::size_t count) const;
+    void fail(Outcome outcome, int error);
 
     int descriptor_ = -1;
+    Outcome outcome_ = Outcome::open;
     int error_ = 0;
     std::uintmax_t size_ = 0;
 };

@@ -6,16 +6,16 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <pugixml.hpp>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
-#include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -24,8 +24,11 @@ namespace fs = std::filesystem;
 using engine::Property;
 using engine::PropertyList;
 
-/// A real file is under a kilobyte: anything near this is not one, and reading it would only cost the start.
+/// A real file is under a kilobyte: anything near this is not one, and reading it would only cost the start. The game
+/// never writes a file over it, so that what it writes it can read again.
 constexpr std::size_t largestPreferences = 64 * 1024;
+
+std::string troubleOf(int error) { return std::generic_category().message(error); }
 
 std::optional<double> readNumber(std::string_view text) {
     double number = 0;
@@ -55,54 +58,42 @@ std::optional<Property> readValue(const pugi::xml_node& node) {
 
 /// Preferences are flags and numbers.
 std::optional<Property> readPreference(const pugi::xml_node& node) {
-    const std::string_view kind = node.name();
-    if (kind == "true" || kind == "false") {
-        return kind == "true";
-    }
-    const auto number = kind == "real" || kind == "integer" ? readNumber(node.child_value()) : std::nullopt;
-    return number ? std::optional<Property>(*number) : std::nullopt;
+    auto value = readValue(node);
+    return value && (std::holds_alternative<bool>(*value) || std::holds_alternative<double>(*value)) ? value
+                                                                                                     : std::nullopt;
 }
 
-bool ordinary(int descriptor) {
-    struct stat status {};
-    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-std::string troubleOf(int error) { return std::generic_category().message(error); }
-
-struct Contents {
-    enum { whole, missing, notAFile, failed, tooBig } outcome = whole;
-    std::string text;
-    int error = 0; ///< Of a failed open or read.
+/// A key, and the value after it. Either may be missing: a key with no value, or a value with no key.
+struct Entry {
+    pugi::xml_node key;
+    pugi::xml_node value;
 };
 
-/// Never more than `limit` bytes.
-Contents contents(const fs::path& file, std::size_t limit = std::numeric_limits<std::size_t>::max()) {
-    RegularFile opened(file);
-    if (!opened.isOpen()) {
-        const int error = opened.error();
-        return {error == 0                            ? Contents::notAFile
-                : error == ENOENT || error == ENOTDIR ? Contents::missing
-                                                      : Contents::failed,
-                {},
-                error};
-    }
-    if (opened.size() > limit) {
-        return {Contents::tooBig};
-    }
-    // One byte past the limit tells that the file has grown beyond it.
-    std::optional<std::string> text = opened.read(limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1);
-    if (!text) {
-        return {Contents::failed, {}, opened.error()};
-    }
-    if (text->size() > limit) {
-        return {Contents::tooBig};
-    }
-    return {Contents::whole, std::move(*text)};
+pugi::xml_node nextElement(pugi::xml_node node) {
+    do {
+        node = node.next_sibling();
+    } while (node && node.type() != pugi::node_element);
+    return node;
 }
 
-void warn(const fs::path& file, std::string_view trouble) {
-    engine::log(engine::Priority::warning, "preferences", fmt::format("{} {}", file.string(), trouble));
+std::vector<Entry> entriesOf(const pugi::xml_node& dictionary) {
+    std::vector<Entry> entries;
+    pugi::xml_node node = dictionary.first_child();
+    if (node && node.type() != pugi::node_element) {
+        node = nextElement(node);
+    }
+    while (node) {
+        if (std::string_view(node.name()) != "key") {
+            entries.push_back({{}, node});
+            node = nextElement(node);
+            continue;
+        }
+        const pugi::xml_node value = nextElement(node);
+        const bool paired = value && std::string_view(value.name()) != "key";
+        entries.push_back({node, paired ? value : pugi::xml_node()});
+        node = paired ? nextElement(value) : value;
+    }
+    return entries;
 }
 
 /// Null unless the document is a property list.
@@ -113,44 +104,7 @@ pugi::xml_node dictionaryOf(pugi::xml_document& document, const std::string& tex
     return parsed ? document.child("plist").child("dict") : pugi::xml_node();
 }
 
-pugi::xml_node nextElement(pugi::xml_node node) {
-    do {
-        node = node.next_sibling();
-    } while (node && node.type() != pugi::node_element);
-    return node;
-}
-
-/// Each entry on its own, so that one the game cannot read costs only itself.
-std::optional<PropertyList> readPreferences(const std::string& text, const fs::path& file) {
-    pugi::xml_document document;
-    const pugi::xml_node dictionary = dictionaryOf(document, text);
-    if (!dictionary) {
-        return std::nullopt;
-    }
-    PropertyList values;
-    pugi::xml_node node = dictionary.first_child();
-    if (node && node.type() != pugi::node_element) {
-        node = nextElement(node);
-    }
-    while (node) {
-        if (std::string_view(node.name()) != "key") {
-            warn(file, fmt::format("holds a <{}> with no key, which is passed over", node.name()));
-            node = nextElement(node);
-            continue;
-        }
-        const pugi::xml_node value = nextElement(node);
-        const bool paired = value && std::string_view(value.name()) != "key";
-        if (const auto read = paired ? readPreference(value) : std::nullopt) {
-            values[node.child_value()] = *read;
-        } else {
-            warn(file,
-                 fmt::format("holds a value of \"{}\" that cannot be read, so it is left out", node.child_value()));
-        }
-        node = paired ? nextElement(value) : value;
-    }
-    return values;
-}
-
+/// An asset is read whole or not at all.
 std::optional<PropertyList> parse(const std::string& text) {
     pugi::xml_document document;
     const pugi::xml_node dictionary = dictionaryOf(document, text);
@@ -158,27 +112,64 @@ std::optional<PropertyList> parse(const std::string& text) {
         return std::nullopt;
     }
     PropertyList values;
-    for (const pugi::xml_node& key : dictionary.children("key")) {
-        const auto value = readValue(key.next_sibling());
+    for (const auto& [key, node] : entriesOf(dictionary)) {
+        const auto value = key ? readValue(node) : std::optional<Property>(false); // a value with no key is no harm
         if (!value) {
             return std::nullopt;
         }
-        values[key.child_value()] = *value;
+        if (key) {
+            values[key.child_value()] = *value;
+        }
     }
     return values;
 }
 
-/// Preferences are flags and numbers.
-void describe(const PropertyList& values, pugi::xml_document& document) {
-    pugi::xml_node dictionary = document.append_child("plist").append_child("dict");
-    for (const auto& [key, value] : values) {
-        if (const auto* flag = std::get_if<bool>(&value)) {
-            dictionary.append_child("key").text() = key.c_str();
-            dictionary.append_child(*flag ? "true" : "false");
-        } else if (const auto* number = std::get_if<double>(&value)) {
-            dictionary.append_child("key").text() = key.c_str();
-            dictionary.append_child("real").text() = fmt::format("{}", *number).c_str();
+void warn(const fs::path& file, std::string_view trouble) {
+    engine::log(engine::Priority::warning, "preferences", fmt::format("{} {}", file.string(), trouble));
+}
+
+/// Each entry on its own, so that one the game cannot read costs only itself.
+PropertyList readPreferences(const pugi::xml_node& dictionary, const fs::path& file) {
+    PropertyList values;
+    for (const auto& [key, node] : entriesOf(dictionary)) {
+        if (!key) {
+            warn(file, fmt::format("holds a <{}> with no key, which is passed over", node.name()));
+        } else if (const auto read = readPreference(node)) {
+            values[key.child_value()] = *read;
+        } else {
+            warn(file, fmt::format("holds a value of \"{}\" that cannot be read, so the game goes without it",
+                                   key.child_value()));
         }
+    }
+    return values;
+}
+
+void describe(pugi::xml_node into, const Property& value) {
+    if (const auto* flag = std::get_if<bool>(&value)) {
+        into.set_name(*flag ? "true" : "false");
+    } else {
+        into.set_name("real");
+        into.text() = fmt::format("{}", std::get<double>(value)).c_str();
+    }
+}
+
+/// The game's own values go where they stood; everything else is kept as it was written, kind and text.
+void setValues(pugi::xml_node dictionary, const PropertyList& values) {
+    PropertyList left = values;
+    for (auto [key, node] : entriesOf(dictionary)) {
+        const auto found = key ? values.find(std::string_view(key.child_value())) : values.end();
+        if (found == values.end()) {
+            continue;
+        }
+        left.erase(found->first);
+        if (node) {
+            dictionary.remove_child(node);
+        }
+        describe(dictionary.insert_child_after(pugi::node_element, key), found->second);
+    }
+    for (const auto& [key, value] : left) {
+        dictionary.append_child("key").text() = key.c_str();
+        describe(dictionary.append_child(pugi::node_element), value);
     }
 }
 
@@ -186,6 +177,18 @@ struct TextWriter final : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
     std::string text;
 };
+
+/// Laid out for a person to read, unless only the compact form fits; none if neither does.
+std::optional<std::string> textOf(const pugi::xml_document& document) {
+    for (const unsigned format : {pugi::format_default, pugi::format_raw}) {
+        TextWriter writer;
+        document.save(writer, "\t", format);
+        if (writer.text.size() <= largestPreferences) {
+            return std::move(writer.text);
+        }
+    }
+    return std::nullopt;
+}
 
 bool writeAll(int descriptor, std::string_view text) {
     while (!text.empty()) {
@@ -211,25 +214,17 @@ bool syncFolder(const fs::path& folder) {
     return close(descriptor) == 0 && synced;
 }
 
+std::string draftPrefix(const fs::path& file) { return file.filename().string() + ".draft-"; }
+
 /// The old file stays until the new one is whole and on the disk. Empty if it went well, else the trouble.
-std::string replace(const fs::path& file, const pugi::xml_document& document) {
-    std::error_code error;
-    fs::create_directories(folderOf(file), error);
-    const fs::path draft = fmt::format("{}.{}", file.string(), getpid());
-    // Something left where the draft goes is written to only if it is an ordinary file: a pipe would send the
-    // preferences elsewhere, or hold the game up.
-    const int descriptor =
-        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+std::string replace(const fs::path& file, std::string_view text) {
+    // A name no other draft has, made afresh: nothing left there, a pipe least of all, is ever written through.
+    std::string draft = (folderOf(file) / (draftPrefix(file) + "XXXXXX")).string();
+    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) {
         return troubleOf(errno);
     }
-    if (!ordinary(descriptor)) {
-        close(descriptor);
-        return fmt::format("{} is not a file", draft.string());
-    }
-    TextWriter writer;
-    document.save(writer);
-    const bool written = writeAll(descriptor, writer.text) && fsync(descriptor) == 0;
+    const bool written = writeAll(descriptor, text) && fsync(descriptor) == 0;
     int trouble = written ? 0 : errno;
     if (close(descriptor) != 0 && written) {
         trouble = errno;
@@ -238,39 +233,69 @@ std::string replace(const fs::path& file, const pugi::xml_document& document) {
         return syncFolder(folderOf(file)) ? std::string() : troubleOf(errno);
     }
     trouble = trouble == 0 ? errno : trouble;
-    fs::remove(draft, error);
+    std::error_code ignored;
+    fs::remove(draft, ignored);
     return troubleOf(trouble);
 }
 
-/// Under a name of its own beside it, never over an older one. None if it cannot be, with the trouble in `error`.
-std::optional<fs::path> setAside(const fs::path& file, int& error) {
-    for (int number = 1; number <= 100; ++number) {
-        const fs::path aside = number == 1 ? fmt::format("{}.unreadable", file.string())
-                                           : fmt::format("{}.unreadable-{}", file.string(), number);
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            return aside;
-        }
-        if (errno != EEXIST) {
-            error = errno;
-            return std::nullopt;
-        }
+/// Moves `file` to `aside` unless something is there already. Not every file system can rename so.
+int moveWithoutReplacing(const fs::path& file, const fs::path& aside) {
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
     }
-    error = EEXIST;
-    return std::nullopt;
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    if (link(file.c_str(), aside.c_str()) != 0) {
+        return errno;
+    }
+    return unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
-/// A draft is named after the process that writes it. Once that process has gone, nothing will finish it.
+/// The preference file's lock, held while it lasts. Every game on the folder takes it to read or replace the file, so
+/// that none writes over another's change, and a draft found meanwhile is one that a game left as it died.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& file)
+        : descriptor_(open(fmt::format("{}.lock", file.string()).c_str(),
+                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)) {
+        if (descriptor_ < 0) {
+            error_ = errno;
+            return;
+        }
+        while (flock(descriptor_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                // A file system that cannot lock at all: the game on it goes on as one that is alone.
+                error_ = errno == ENOLCK || errno == EOPNOTSUPP ? 0 : errno;
+                close(std::exchange(descriptor_, -1));
+                return;
+            }
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+
+    [[nodiscard]] bool isHeld() const { return descriptor_ >= 0; }
+    /// Of a lock that could not be had; 0 where none can be.
+    [[nodiscard]] int error() const { return error_; }
+
+private:
+    int descriptor_;
+    int error_ = 0;
+};
+
+/// Only while the lock is held: every draft is then one that nobody is writing.
 void clearDrafts(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".";
+    const std::string prefix = draftPrefix(file);
     std::error_code error;
     for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-        pid_t writer = 0;
-        const auto [stop, trouble] = std::from_chars(number.begin(), number.end(), writer);
         std::error_code ignored;
-        if (name.starts_with(prefix) && trouble == std::errc{} && stop == number.end() && writer > 0 &&
-            writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH &&
+        if (entry->path().filename().string().starts_with(prefix) &&
             entry->symlink_status(ignored).type() == fs::file_type::regular) {
             fs::remove(entry->path(), ignored);
         }
@@ -280,42 +305,79 @@ void clearDrafts(const fs::path& file) {
 } // namespace
 
 std::optional<PropertyList> Storage::readPropertyList(const std::string& file) {
-    const Contents read = contents(assets_ / file);
-    return read.outcome == Contents::whole ? parse(read.text) : std::nullopt;
+    RegularFile opened(assets_ / file);
+    const std::optional<std::string> text = opened.read(largestAsset);
+    return text && opened.isOpen() ? parse(*text) : std::nullopt;
+}
+
+Storage::Stored Storage::readStored(pugi::xml_document& document) const {
+    RegularFile opened(preferences_, largestPreferences);
+    switch (opened.outcome()) {
+    case RegularFile::Outcome::open: break;
+    case RegularFile::Outcome::missing: return {Stored::missing};
+    // Nothing of the player's can be in it, and a new file can take its place.
+    case RegularFile::Outcome::notAFile: return {Stored::notAFile};
+    case RegularFile::Outcome::tooLarge:
+        return {Stored::unreadable, fmt::format("it is over {} KiB", largestPreferences / 1024)};
+    case RegularFile::Outcome::failed: return {Stored::failed, troubleOf(opened.error())};
+    }
+    // One byte past the limit tells that the file has grown beyond it.
+    const std::optional<std::string> text = opened.read(largestPreferences + 1);
+    if (!text) {
+        return {Stored::failed, troubleOf(opened.error())};
+    }
+    if (text->size() > largestPreferences) {
+        return {Stored::unreadable, fmt::format("it is over {} KiB", largestPreferences / 1024)};
+    }
+    if (!dictionaryOf(document, *text)) {
+        return {Stored::unreadable, "it is not a property list"};
+    }
+    return {Stored::read};
+}
+
+std::optional<std::string> Storage::setAside(const std::string& trouble) const {
+    for (int number = 1; number <= 100; ++number) {
+        const fs::path aside = number == 1 ? fmt::format("{}.unreadable", preferences_.string())
+                                           : fmt::format("{}.unreadable-{}", preferences_.string(), number);
+        const int error = moveWithoutReplacing(preferences_, aside);
+        if (error == 0 || error == ENOENT) {
+            // ENOENT: another game has set it aside already, and there is nothing left to keep.
+            warn(preferences_, fmt::format("cannot be read ({}), so it is set aside as {} and the defaults are used",
+                                           trouble, aside.string()));
+            return std::nullopt;
+        }
+        if (error != EEXIST) {
+            return fmt::format("it cannot be read ({}) and could not be set aside ({})", trouble, troubleOf(error));
+        }
+    }
+    return fmt::format("it cannot be read ({}) and there is no name left to set it aside under", trouble);
 }
 
 PropertyList Storage::loadPreferences() {
     if (preferences_.empty()) {
         return {};
     }
-    clearDrafts(preferences_);
-    const Contents read = contents(preferences_, largestPreferences);
-    std::string trouble;
-    switch (read.outcome) {
-    case Contents::missing: return {};
-    case Contents::notAFile:
-        // Nothing of the player's can be in it, and a new file can take its place.
-        warn(preferences_, "cannot be read, so the defaults are used");
+    const FolderLock lock(preferences_);
+    if (lock.isHeld()) {
+        clearDrafts(preferences_);
+    }
+    pugi::xml_document document;
+    const Stored stored = readStored(document);
+    switch (stored.outcome) {
+    case Stored::missing: return {};
+    case Stored::read: return readPreferences(document.child("plist").child("dict"), preferences_);
+    case Stored::notAFile: warn(preferences_, "cannot be read, so the defaults are used"); return {};
+    case Stored::failed:
+        // It may be read next time, so it stays as it is, and nothing is written without it.
+        warn(preferences_, fmt::format("cannot be read just now ({}), so the defaults are used, and it is read again "
+                                       "before it is written",
+                                       stored.trouble));
         return {};
-    case Contents::whole:
-        if (auto values = readPreferences(read.text, preferences_)) {
-            return std::move(*values);
-        }
-        trouble = "it is not a property list";
-        break;
-    case Contents::tooBig: trouble = fmt::format("it is over {} KiB", largestPreferences / 1024); break;
-    case Contents::failed: trouble = troubleOf(read.error); break;
+    case Stored::unreadable: break;
     }
     // It may yet be mended by hand, so it is never written over.
-    int error = 0;
-    if (const auto aside = setAside(preferences_, error)) {
-        warn(preferences_, fmt::format("cannot be read ({}), so it is set aside as {} and the defaults are used",
-                                       trouble, aside->string()));
-    } else {
-        leftAlone_ = true;
-        warn(preferences_, fmt::format("cannot be read ({}) and could not be set aside ({}), so the defaults are used "
-                                       "and it is left as it is until the game ends",
-                                       trouble, troubleOf(error)));
+    if (const auto trouble = setAside(stored.trouble)) {
+        warn(preferences_, fmt::format("{}, so the defaults are used and it is left as it is", *trouble));
     }
     return {};
 }
@@ -324,16 +386,47 @@ bool Storage::savePreferences(const PropertyList& values) {
     if (preferences_.empty()) {
         return true;
     }
-    if (leftAlone_) {
-        return false;
-    }
-    pugi::xml_document document;
-    describe(values, document);
-    const std::string trouble = replace(preferences_, document);
+    std::error_code ignored;
+    fs::create_directories(folderOf(preferences_), ignored);
+    const std::string trouble = save(values);
     if (!trouble.empty() && !std::exchange(warnedOfSaving_, true)) {
-        warn(preferences_, fmt::format("cannot be written ({}), so changes last only until the game ends", trouble));
+        warn(preferences_, fmt::format("cannot be written ({}), so changes last only until the game ends, unless a "
+                                       "later write succeeds",
+                                       trouble));
     }
     return trouble.empty();
+}
+
+std::string Storage::save(const PropertyList& values) {
+    const FolderLock lock(preferences_);
+    if (!lock.isHeld() && lock.error() != 0) {
+        return troubleOf(lock.error());
+    }
+    if (lock.isHeld()) {
+        clearDrafts(preferences_);
+    }
+    // The file as it stands now, which another game may have written since this one read it.
+    pugi::xml_document document;
+    const Stored stored = readStored(document);
+    if (stored.outcome == Stored::failed) {
+        return fmt::format("it cannot be read just now ({}), and a file written without it would lose it",
+                           stored.trouble);
+    }
+    if (stored.outcome == Stored::unreadable) {
+        if (auto trouble = setAside(stored.trouble)) {
+            return std::move(*trouble);
+        }
+    }
+    if (stored.outcome != Stored::read) {
+        document.reset();
+        document.append_child("plist").append_child("dict");
+    }
+    setValues(document.child("plist").child("dict"), values);
+    const std::optional<std::string> text = textOf(document);
+    if (!text) {
+        return fmt::format("it would be over {} KiB", largestPreferences / 1024);
+    }
+    return replace(preferences_, *text);
 }
 
 } // namespace platform

@@ -207,7 +207,6 @@ struct SlowDisk final : Files {
     bool savePreferences(const PropertyList& values) override {
         const std::scoped_lock lock(mutex);
         writes.push_back(values);
-        stored = values;
         return true;
     }
     std::vector<PropertyList> written() {
@@ -247,9 +246,11 @@ TEST(PreferenceStore, WhatIsFlushedIsWrittenByTheTimeTheStoreGoesAndAFlushOfNoth
         store.setFloat("scale", 0.5f);
         store.flush();
     }
-    const PropertyList both{{"scale", 0.5}, {"sound", true}};
-    EXPECT_THAT(disk.written(), ElementsAre(both));
+    // Only what this game set: the rest is the disk's to keep.
+    const PropertyList set{{"scale", 0.5}};
+    EXPECT_THAT(disk.written(), ElementsAre(set));
 
+    disk.stored = {{"sound", true}, {"scale", 0.5}};
     {
         PreferenceStore store(disk);
         EXPECT_TRUE(store.getBool("sound"));
@@ -257,7 +258,7 @@ TEST(PreferenceStore, WhatIsFlushedIsWrittenByTheTimeTheStoreGoesAndAFlushOfNoth
         store.setFloat("scale", 0.5f);
         store.flush();
     }
-    EXPECT_THAT(disk.written(), ElementsAre(both));
+    EXPECT_THAT(disk.written(), ElementsAre(set));
 }
 
 /// Preferences on a disk that holds each write back until the test lets it end, well or not.
@@ -359,7 +360,7 @@ TEST_F(PreferenceWrites, AWaiterIsNotWokenByAnOlderWrite) {
         fresh.store.setFloat("scale", 0.5f);
         auto waiting = meanwhile([&] { return fresh.store.flushAndWait(); });
         fresh.disk.release(true);
-        ASSERT_EQ(fresh.disk.begun(2), (PropertyList{{"scale", 0.5}, {"sound", true}}));
+        ASSERT_EQ(fresh.disk.begun(2), (PropertyList{{"scale", 0.5}})) << "the sound is stored already";
         ASSERT_FALSE(isDone(waiting)) << "woken by the write before its own";
         fresh.disk.release(true);
         ASSERT_TRUE(endsSoon(waiting));
@@ -367,17 +368,22 @@ TEST_F(PreferenceWrites, AWaiterIsNotWokenByAnOlderWrite) {
     }
 }
 
-TEST_F(PreferenceWrites, WaitingForWritesWaitsForOneBegunAndAsksForNone) {
-    store.waitForWrites(); // none begun
+TEST_F(PreferenceWrites, WhatAFailedWriteLeftIsWrittenAgainWithWhatIsSetSinceAndOnlyThat) {
     store.setBool("sound", true);
     store.flush();
-    ASSERT_TRUE(disk.begun(1));
+    ASSERT_EQ(disk.begun(1), (PropertyList{{"sound", true}}));
     store.setBool("music", true);
-    auto waiting = meanwhile([&] { store.waitForWrites(); });
-    EXPECT_FALSE(isDone(waiting));
+    disk.release(false);
+    auto waiting = meanwhile([&] { return store.flushAndWait(); });
+    ASSERT_EQ(disk.begun(2), (PropertyList{{"music", true}, {"sound", true}}));
     disk.release(true);
-    EXPECT_TRUE(endsSoon(waiting));
-    EXPECT_EQ(disk.writes(), 1) << "the change that was not flushed is not written";
+    ASSERT_TRUE(endsSoon(waiting));
+    EXPECT_TRUE(waiting.get());
+
+    store.setBool("sound", false);
+    store.flush();
+    ASSERT_EQ(disk.begun(3), (PropertyList{{"sound", false}}));
+    disk.release(true);
 }
 
 TEST(PreferenceStore, KeepOnlyDropsTheStoredValuesThatItsRuleRefusesBeforeOrAfterTheyAreIn) {

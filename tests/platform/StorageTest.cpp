@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <functional>
+#include <future>
 
 namespace platform {
 namespace {
@@ -22,19 +24,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
-/// Runs `body` in a child process as a user who has none of root's power over files, and gives its exit code.
-int asNobody(const std::function<int()>& body) {
-    constexpr uid_t nobody = 65534;
+/// Runs `body` in a child process, and gives its exit code.
+int inChild(const std::function<int()>& body) {
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
-            _exit(100);
-        }
         _exit(body());
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Runs `body` in a child process as a user who has none of root's power over files, and gives its exit code.
+int asNobody(const std::function<int()>& body) {
+    constexpr uid_t nobody = 65534;
+    return inChild([&] { return geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0) ? 100 : body(); });
 }
 
 std::string textOf(const fs::path& file) {
@@ -118,68 +122,141 @@ TEST_F(Preferences, AFileThatCannotBeReadAtAllIsSetAsideUnderTheNameTheWarningGi
     EXPECT_EQ(storage().loadPreferences(), (PropertyList{{"AllowApplovin", true}}));
 }
 
-TEST_F(Preferences, AFileTheyMayNotReadIsSetAsideOrElseNeverWrittenOver) {
-    // Root may read anything, so the game runs as nobody: in a folder that nobody may write to or not.
-    for (const bool writable : {true, false}) {
-        SCOPED_TRACE(writable ? "writable" : "locked");
-        const fs::path place = folder.path() / (writable ? "writable" : "locked");
-        fs::create_directory(place);
-        const fs::path file = place / "preferences";
-        std::ofstream(file) << "<plist><dict><key>AllowApplovin</key><true/></dict></plist>";
-        ASSERT_EQ(chmod(file.c_str(), 0), 0);
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
-            ASSERT_EQ(chown(place.c_str(), writable ? 65534 : 0, writable ? 65534 : 0), 0);
-            ASSERT_EQ(chown(file.c_str(), writable ? 65534 : 0, writable ? 65534 : 0), 0);
+TEST_F(Preferences, AFileTheyMayNotReadIsNeverSetAsideNorWrittenOver) {
+    // Root may read anything, so the game runs as nobody, in a folder that it may write to.
+    const fs::path file = folder.path() / "preferences";
+    const std::string stored = "<plist><dict><key>AllowApplovin</key><true/></dict></plist>";
+    folder.write("preferences", stored);
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
+    }
+    const int outcome = asNobody([&] {
+        Storage storage({}, file);
+        if (!storage.loadPreferences().empty()) {
+            return 1;
         }
-        if (!writable) {
-            ASSERT_EQ(chmod(place.c_str(), 0555), 0);
+        if (warnings.size() != 1 || warnings[0].find("read again before it is written") == std::string::npos) {
+            return 2;
         }
-        Storage there({}, file);
-        const int outcome = asNobody([&] {
-            Storage storage({}, file);
-            if (!storage.loadPreferences().empty()) {
-                return 1;
-            }
-            const bool warned =
-                warnings.size() == 1 &&
-                warnings[0].find(writable ? "preferences.unreadable" : "not be set aside") != std::string::npos;
-            if (storage.savePreferences(values) != writable) {
-                return 3;
-            }
-            return warned ? 0 : 2;
-        });
-        EXPECT_EQ(outcome, 0);
-        ASSERT_EQ(chmod(place.c_str(), 0700), 0);
-        const fs::path aside = place / "preferences.unreadable";
-        EXPECT_EQ(fs::exists(aside), writable);
-        EXPECT_TRUE(fs::exists(file));
-        if (writable) {
-            EXPECT_EQ(there.loadPreferences(), values) << "it is written afresh";
+        return storage.savePreferences(values) ? 3 : 0;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_FALSE(fs::exists(folder.path() / "preferences.unreadable"));
+    EXPECT_EQ(textOf(file), stored);
+}
+
+TEST_F(Preferences, APassingErrorLeavesTheFileWhereItIsAndNothingIsWrittenWithoutIt) {
+    storage().savePreferences({{"AllowApplovin", true}});
+    const std::string stored = textOf(folder.path() / "preferences");
+    // With every descriptor taken, opening fails as it would on a flaky card, for as long as the limit holds.
+    const int outcome = inChild([&] {
+        Storage storage = this->storage();
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const rlimit none{0, limit.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+        const bool loaded = storage.loadPreferences().empty();
+        const bool saved = storage.savePreferences({{"rectads", false}});
+        setrlimit(RLIMIT_NOFILE, &limit);
+        if (!loaded || saved) {
+            return 1;
+        }
+        if (!storage.savePreferences({{"rectads", false}})) {
+            return 2;
+        }
+        return storage.loadPreferences() == PropertyList{{"AllowApplovin", true}, {"rectads", false}} ? 0 : 3;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_FALSE(fs::exists(folder.path() / "preferences.unreadable"));
+}
+
+TEST_F(Preferences, ADraftLeftByAGameThatDiedIsRemovedWhenTheyAreNextReadOrWritten) {
+    storage().savePreferences(values);
+    for (const bool reading : {true, false}) {
+        const fs::path draft = folder.path() / "preferences.draft-q9Zk2a";
+        folder.write(draft.filename(), "half a draft");
+        folder.write("preferences.unreadable", "");
+        if (reading) {
+            EXPECT_EQ(storage().loadPreferences(), values);
         } else {
-            ASSERT_EQ(chmod(file.c_str(), 0600), 0);
-            EXPECT_EQ(there.loadPreferences(), (PropertyList{{"AllowApplovin", true}}));
+            EXPECT_TRUE(storage().savePreferences(values));
         }
+        EXPECT_FALSE(fs::exists(draft));
+        EXPECT_TRUE(fs::exists(folder.path() / "preferences.unreadable"));
     }
 }
 
-TEST_F(Preferences, ADraftLeftByAProcessThatDiedIsRemovedWhenTheyAreRead) {
-    const pid_t dead = fork();
-    if (dead == 0) {
-        _exit(0);
+TEST_F(Preferences, TwoGamesOnOneFolderKeepEachOthersChanges) {
+    Storage first = storage();
+    Storage second = storage();
+    EXPECT_EQ(first.loadPreferences(), PropertyList{});
+    EXPECT_EQ(second.loadPreferences(), PropertyList{});
+    EXPECT_TRUE(second.savePreferences({{"AllowApplovin", true}}));
+    EXPECT_TRUE(first.savePreferences({{"rectads", false}}));
+    EXPECT_EQ(storage().loadPreferences(), (PropertyList{{"AllowApplovin", true}, {"rectads", false}}));
+}
+
+TEST_F(Preferences, AWriteWaitsWhileAnotherGameHoldsTheLock) {
+    storage().savePreferences({{"AllowApplovin", true}});
+    const int lock = open((folder.path() / "preferences.lock").c_str(), O_RDWR);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    // The other game is in the middle of its write: its draft must outlive this one's start.
+    folder.write("preferences.draft-live", "being written");
+    auto writing = std::async(std::launch::async, [this] { return storage().savePreferences({{"rectads", true}}); });
+    EXPECT_EQ(writing.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    EXPECT_TRUE(fs::exists(folder.path() / "preferences.draft-live"));
+    folder.write("preferences", "<plist><dict><key>scaleRate</key><real>0.5</real></dict></plist>");
+    fs::remove(folder.path() / "preferences.draft-live");
+    flock(lock, LOCK_UN);
+    close(lock);
+    EXPECT_TRUE(writing.get());
+    EXPECT_EQ(storage().loadPreferences(), (PropertyList{{"rectads", true}, {"scaleRate", 0.5}}));
+}
+
+TEST_F(Preferences, AWriteKeepsWhatItDoesNotSetAsItWasStored) {
+    const std::string kept[] = {
+        "<key>name</key><string>Ada</string>",
+        "<key>day</key><date>2024-05-01T10:00:00Z</date>",
+        "<key>blob</key><data>AAEC</data>",
+        "<key>huge</key><real>1e400</real>",
+        "<key>count</key><integer>3</integer>",
+        "<key>list</key><array><string>a</string><integer>2</integer></array>",
+        "<key>more</key><dict><key>x</key><true /></dict>",
+    };
+    std::string stored = "<plist><dict><key>rectads</key><true/>";
+    for (const std::string& entry : kept) {
+        stored += entry;
     }
-    waitpid(dead, nullptr, 0);
-    storage().savePreferences(values);
-    const auto draft = [this](auto suffix) { return folder.path() / fmt::format("preferences.{}", suffix); };
-    for (const auto suffix : {dead, getpid(), getppid()}) {
-        folder.write(draft(suffix).filename(), "half a draft");
+    folder.write("preferences", stored + "</dict></plist>");
+    EXPECT_TRUE(storage().savePreferences({{"rectads", false}, {"scaleRate", 0.5}}));
+    std::string written = textOf(folder.path() / "preferences");
+    std::erase_if(written, [](char letter) { return letter == '\n' || letter == '\t'; });
+    for (const std::string& entry : kept) {
+        EXPECT_THAT(written, HasSubstr(entry));
     }
-    folder.write(draft("unreadable").filename(), "");
-    EXPECT_EQ(storage().loadPreferences(), values);
-    EXPECT_FALSE(fs::exists(draft(dead)));
-    for (const auto& kept : {draft(getpid()), draft(getppid()), draft("unreadable")}) {
-        EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_THAT(written, HasSubstr("<key>rectads</key><false />"));
+    EXPECT_THAT(written, HasSubstr("<key>scaleRate</key><real>0.5</real>"));
+}
+
+TEST_F(Preferences, TheGameNeverWritesAFileThatItWouldNotRead) {
+    // A host may write its file without a space to spare: the game's own layout must not take it over the limit.
+    std::string compact = "<plist><dict>";
+    for (int number = 0; compact.size() < 62 * 1024; ++number) {
+        compact += fmt::format("<key>host{}</key><integer>{}</integer>", number, number);
     }
+    folder.write("preferences", compact + "</dict></plist>");
+    EXPECT_TRUE(storage().savePreferences({{"rectads", true}}));
+    EXPECT_LE(fs::file_size(folder.path() / "preferences"), 64 * 1024);
+    EXPECT_EQ(storage().loadPreferences().at("rectads"), engine::Property(true));
+
+    const std::string full = compact + "<key>note</key><string>" +
+                             std::string(64 * 1024 - compact.size() - 54, 'x') + "</string></dict></plist>";
+    folder.write("preferences", full);
+    EXPECT_FALSE(storage().savePreferences({{"AllowApplovin", true}})) << "no room is left for it";
+    EXPECT_EQ(textOf(folder.path() / "preferences"), full);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("would be over 64 KiB")));
 }
 
 TEST_F(Preferences, AnUnwritableFileGivesOneWarning) {
@@ -217,17 +294,17 @@ TEST_F(Preferences, APipeOrAFolderInTheirPlaceIsPassedOverAtOnce) {
     }
 }
 
-TEST_F(Preferences, AreNotWrittenThroughAPipeWhereTheDraftGoes) {
-    const auto draft = folder.path() / fmt::format("preferences.{}", getpid());
+TEST_F(Preferences, AreNeverWrittenThroughAPipeNamedLikeADraft) {
+    const auto draft = folder.path() / "preferences.draft-pipe";
     ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
     const int reader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    storage().savePreferences(values);
+    EXPECT_TRUE(storage().savePreferences(values));
     char byte = 0;
     EXPECT_LE(read(reader, &byte, 1), 0);
     close(reader);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be written")));
-    EXPECT_EQ(storage().loadPreferences(), PropertyList{});
+    EXPECT_TRUE(fs::exists(draft)) << "only files are cleared away";
+    EXPECT_EQ(storage().loadPreferences(), values);
 }
 
 TEST_F(Preferences, AKillInTheMiddleOfAWriteLeavesTheOldFile) {

@@ -1,5 +1,6 @@
 #include "hosts/jni/HostedGame.h"
 
+#include "engine/Log.h"
 #include "hosts/jni/Java.h"
 
 #include <fmt/core.h>
@@ -84,8 +85,10 @@ void HostedGame::touch(int phase, int finger, Vec2 pixel) {
 void HostedGame::pause() {
     Running& game = onDrawingThread();
     pavilion::GameApp::enteredBackground();
-    // The process may be ended at any time from now on.
-    game.director.preferences().waitForWrites();
+    // The process may be ended at any time from now on, so a write that failed before is tried again.
+    if (!game.director.preferences().flushAndWait()) {
+        log(Priority::warning, "preferences", "the game's last changes could not be stored; the log says why");
+    }
 }
 
 void HostedGame::resume() {
