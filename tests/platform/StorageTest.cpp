@@ -251,8 +251,8 @@ TEST_F(Preferences, TheGameNeverWritesAFileThatItWouldNotRead) {
     EXPECT_LE(fs::file_size(folder.path() / "preferences"), 64 * 1024);
     EXPECT_EQ(storage().loadPreferences().at("rectads"), engine::Property(true));
 
-    const std::string full = compact + "<key>note</key><string>" +
-                             std::string(64 * 1024 - compact.size() - 54, 'x') + "</string></dict></plist>";
+    const std::string full = compact + "<key>note</key><string>" + std::string(64 * 1024 - compact.size() - 54, 'x') +
+                             "</string></dict></plist>";
     folder.write("preferences", full);
     EXPECT_FALSE(storage().savePreferences({{"AllowApplovin", true}})) << "no room is left for it";
     EXPECT_EQ(textOf(folder.path() / "preferences"), full);
