@@ -82,17 +82,18 @@ bool isLarger(engine::Size size, int largestSide) {
 
 } // namespace
 
+// Only a PNG tells its size before it is decoded, and the assets are all PNGs: another kind of picture, whatever its
+// name, could claim any size and cost all of it before it could be refused.
 Owned<SDL_Surface> readPicture(const std::filesystem::path& file, int largestSide) {
     RegularFile opened(file);
     const std::optional<engine::Size> claimed = sizeInHeader(opened);
     const ImageCodecs* codecs = imageCodecs();
-    if (!codecs || !opened.isOpen() || (claimed && isLarger(*claimed, largestSide))) {
+    if (!codecs || !claimed || isLarger(*claimed, largestSide)) {
         return nullptr;
     }
     SDL_RWops* stream = opened.release();
-    const std::string kind = file.extension().string();
-    Owned<SDL_Surface> surface(stream ? codecs->load(stream, 1, kind.empty() ? "" : kind.c_str() + 1) : nullptr);
-    // Another kind of file tells its size only once it is decoded.
+    Owned<SDL_Surface> surface(stream ? codecs->load(stream, 1, "PNG") : nullptr);
+    // The pixels are what counts, should they disagree with the header.
     if (surface && isLarger(sizeOf(*surface), largestSide)) {
         surface.reset();
     }

@@ -24,7 +24,7 @@ struct DecodedPicture {
 /// No renderer is asked for a larger side than this. A header that claims more is taken as damaged.
 inline constexpr int largestPictureSide = 8192;
 
-/// The file's pixels as they are stored; null if it is missing, corrupt, or has a side over `largestSide`. A PNG
+/// The file's pixels as they are stored; null if it is missing, corrupt, no PNG, or has a side over `largestSide`. One
 /// whose header claims a larger side is refused before any of its pixels are decoded.
 Owned<SDL_Surface> readPicture(const std::filesystem::path& file, int largestSide = largestPictureSide);
 DecodedPicture decodePicture(const std::filesystem::path& file, int largestSide = largestPictureSide);

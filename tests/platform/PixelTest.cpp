@@ -4,6 +4,7 @@
 #include "engine/RenderTexture.h"
 #include "platform/Devices.h"
 #include "platform/PictureDecoder.h"
+#include "platform/RegularFile.h"
 #include "platform/Sdl.h"
 #include "support/Printers.h"
 #include "support/Silence.h"
@@ -42,15 +43,14 @@ protected:
         director.setView({"test", {200, 200}});
         director.runScene({"test", std::make_unique<Scene>});
         director.journal().setListener([this](const std::string& event) { events.push_back(event); });
-        writePicture("red.tga", red, red);
-        writePicture("blue.tga", blue, blue);
-        writePicture("red-green.tga", red, green);
-        writePicture("red-clear.tga", red, clear);
+        writePicture("red.png", red, red);
+        writePicture("blue.png", blue, blue);
+        writePicture("red-green.png", red, green);
+        writePicture("red-clear.png", red, clear);
     }
     ~Pixels() override { setLogSink(formerSink); }
 
-    /// As a TGA, which is the simplest of the formats that have transparency, or as a PNG. It replaces any file of
-    /// that name in one step, as a reader of the old one may still have it open.
+    /// As a PNG. It replaces any file of that name in one step, as a reader of the old one may still have it open.
     void writePicture(const std::string& name, Color left, Color right, Size size = {100, 100}) const {
         const auto width = static_cast<int>(size.width);
         const auto height = static_cast<int>(size.height);
@@ -62,24 +62,7 @@ protected:
             std::fill_n(row + width / 2, width - width / 2, right);
         }
         const std::filesystem::path draft = assets.path() / ("draft-" + name);
-        if (name.ends_with(".png")) {
-            ASSERT_EQ(IMG_SavePNG(picture.get(), draft.c_str()), 0);
-        } else {
-            std::string bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-            for (const int side : {width, height}) {
-                bytes += {static_cast<char>(side & 0xff), static_cast<char>(side >> 8)};
-            }
-            bytes += {32, 8}; // top-down rows
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const Color color = x < width / 2 ? left : right;
-                    for (const std::uint8_t level : {color.blue, color.green, color.red, color.alpha}) {
-                        bytes.push_back(static_cast<char>(level));
-                    }
-                }
-            }
-            std::ofstream(draft, std::ios::binary) << bytes;
-        }
+        ASSERT_EQ(IMG_SavePNG(picture.get(), draft.c_str()), 0);
         std::filesystem::rename(draft, assets.path() / name);
     }
 
@@ -100,8 +83,8 @@ protected:
 };
 
 TEST_F(Pixels, SpritesAreDrawnInOrderWithYUp) {
-    scene().addSprite("red.tga", {50, 50}, {.z = 1})->addSprite("blue.tga", {100, 100}, {.z = -1});
-    scene().addSprite("red-green.tga", {150, 150}, {.flipX = true});
+    scene().addSprite("red.png", {50, 50}, {.z = 1})->addSprite("blue.png", {100, 100}, {.z = -1});
+    scene().addSprite("red-green.png", {150, 150}, {.flipX = true});
     EXPECT_THAT(at(10, 10), Looks(red));
     EXPECT_THAT(at(10, 190), Looks(black));
     EXPECT_THAT(at(90, 90), Looks(red));
@@ -110,15 +93,15 @@ TEST_F(Pixels, SpritesAreDrawnInOrderWithYUp) {
 }
 
 TEST_F(Pixels, ASpriteTurnsClockwiseAboutItsAnchor) {
-    scene().addSprite("red-green.tga", {100, 100}, {.rotation = 90, .anchor = {0, 0}});
+    scene().addSprite("red-green.png", {100, 100}, {.rotation = 90, .anchor = {0, 0}});
     EXPECT_THAT(at(150, 75), Looks(red));
     EXPECT_THAT(at(150, 25), Looks(green));
     EXPECT_THAT(at(150, 150), Looks(black));
 }
 
 TEST_F(Pixels, AFadedOrStretchedEdgeHasNoFringe) {
-    scene().addSprite("blue.tga", {100, 100}, {.scale = 2});
-    Sprite* edge = scene().addSprite("red-clear.tga", {100, 100}, {.scale = 40});
+    scene().addSprite("blue.png", {100, 100}, {.scale = 2});
+    Sprite* edge = scene().addSprite("red-clear.png", {100, 100}, {.scale = 40});
     const Color mixed = at(100, 100);
     EXPECT_NEAR(mixed.red, 128, 10);
     EXPECT_NEAR(mixed.red + mixed.blue, 255, 3);
@@ -138,7 +121,7 @@ TEST_F(Pixels, ProgressTimersShowTheirShare) {
     };
     for (const Case& test : {Case{fromLeft, 30, {75, 100}, {85, 100}}, Case{fromRight, 30, {125, 100}, {115, 100}},
                              Case{radial, 20, {140, 125}, {140, 105}}, Case{radial, 90, {55, 145}, {90, 145}}}) {
-        auto* timer = scene().add(std::make_unique<ProgressTimer>("red.tga", test.sweep), {100, 100}, {});
+        auto* timer = scene().add(std::make_unique<ProgressTimer>("red.png", test.sweep), {100, 100}, {});
         EXPECT_THAT(at(test.shown.x, test.shown.y), Looks(black));
         timer->setPercentage(test.percentage);
         EXPECT_THAT(at(test.shown.x, test.shown.y), Looks(red));
@@ -148,15 +131,15 @@ TEST_F(Pixels, ProgressTimersShowTheirShare) {
 }
 
 TEST_F(Pixels, ARenderTextureIsPaintedAndErased) {
-    scene().addSprite("blue.tga", {100, 100}, {.scale = 2});
+    scene().addSprite("blue.png", {100, 100}, {.scale = 2});
     auto* layer = scene().add(std::make_unique<RenderTexture>(Size{200, 200}), {100, 100}, {});
-    Sprite brush("red.tga");
+    Sprite brush("red.png");
     brush.setPosition({100, 150});
     layer->open().draw(brush);
     EXPECT_THAT(at(75, 150), Looks(red));
     EXPECT_THAT(at(75, 50), Looks(blue));
 
-    brush.setPicture("red-clear.tga");
+    brush.setPicture("red-clear.png");
     brush.setBlendFunc({BlendFactor::zero, BlendFactor::oneMinusSourceAlpha});
     layer->open().draw(brush);
     EXPECT_THAT(at(75, 150), Looks(blue));
@@ -169,7 +152,7 @@ TEST_F(Pixels, ARenderTextureIsPaintedAndErased) {
 }
 
 TEST_F(Pixels, ARenderTextureShowsWhatItWasClearedTo) {
-    scene().addSprite("blue.tga", {100, 100}, {.scale = 2});
+    scene().addSprite("blue.png", {100, 100}, {.scale = 2});
     auto* layer = scene().add(std::make_unique<RenderTexture>(Size{200, 200}), {100, 100}, {});
     EXPECT_THAT(at(100, 100), Looks(blue)) << "transparent before anything is drawn into it";
     layer->clear(red);
@@ -179,10 +162,10 @@ TEST_F(Pixels, ARenderTextureShowsWhatItWasClearedTo) {
 }
 
 TEST_F(Pixels, AFadePassesThroughBlack) {
-    scene().addSprite("red.tga", {100, 100});
+    scene().addSprite("red.png", {100, 100});
     director.replaceScene({"next", std::make_unique<Scene>}, 0.4f);
     director.advance(0);
-    scene().addSprite("blue.tga", {100, 100});
+    scene().addSprite("blue.png", {100, 100});
     for (const Color expected : {Color{128, 0, 0}, black, Color{0, 0, 128}, blue}) {
         director.advance(0.1);
         EXPECT_THAT(at(100, 100), Looks(expected));
@@ -208,7 +191,7 @@ TEST_F(Pixels, ADamagedPngLeavesAGapOfItsSizeAndOneWarning) {
     std::string bytes{std::istreambuf_iterator<char>(whole), {}};
     bytes.resize(33); // the signature and the header chunk
     assets.write("damaged.png", bytes + "and then no pixels at all");
-    scene().addSprite("blue.tga", {100, 100}, {.scale = 2});
+    scene().addSprite("blue.png", {100, 100}, {.scale = 2});
     std::shared_ptr<Texture> damaged = director.pictures().get("damaged.png");
     ASSERT_TRUE(damaged);
     EXPECT_EQ(damaged->size, (Size{100, 60}));
@@ -248,6 +231,36 @@ TEST_F(Pixels, APictureTooLargeToDrawIsRefusedBeforeItIsDecoded) {
     EXPECT_FALSE(platform::decodePicture(assets.path() / "narrow.png", 99).surface);
 }
 
+TEST_F(Pixels, APictureOfAnotherKindIsRefusedWhateverItsName) {
+    // Each could claim any size in its header, and would be decoded before it could be refused.
+    const platform::Owned<SDL_Surface> small(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_EQ(SDL_SaveBMP(small.get(), (assets.path() / "bitmap.png").c_str()), 0);
+    assets.write("gif.png", std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00"
+                                        "\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                                        35));
+    for (const char* file : {"bitmap.png", "gif.png"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(platform::decodePicture(assets.path() / file).surface);
+        EXPECT_FALSE(director.pictures().get(file));
+    }
+    EXPECT_THAT(events, ElementsAre("missing bitmap.png", "missing gif.png"));
+}
+
+TEST_F(Pixels, AnAssetFarLargerThanAnyTheGameShipsIsMissingWithoutBeingRead) {
+    // Whole and valid, with more after it than any asset could hold.
+    writePicture("padded.png", red, red);
+    std::ofstream(assets.path() / "padded.png", std::ios::app | std::ios::binary)
+        << std::string(platform::largestAsset, '\0');
+    std::string list = "<plist><dict><key>maxParticles</key><integer>1</integer></dict></plist>";
+    list.resize(platform::largestAsset + 1, ' ');
+    assets.write("padded.plist", list);
+    EXPECT_FALSE(platform::decodePicture(assets.path() / "padded.png").surface);
+    EXPECT_FALSE(director.pictures().get("padded.png"));
+    EXPECT_FALSE(devices.files().readPropertyList("padded.plist"));
+    assets.write("small.plist", list.substr(0, 100));
+    EXPECT_TRUE(devices.files().readPropertyList("small.plist"));
+}
+
 TEST_F(Pixels, AHintedPictureIsHandedOverTheSameAsOneDecodedWhenAskedFor) {
     struct Case {
         std::string file;
@@ -260,7 +273,7 @@ TEST_F(Pixels, AHintedPictureIsHandedOverTheSameAsOneDecodedWhenAskedFor) {
     // one is asked for while it is still being decoded, given that its worker has begun by then.
     for (const Case& test :
          {Case{"ahead.png", {100, 100}, false, 100ms, red}, Case{"decoding.png", {2500, 2500}, false, 25ms, red},
-          Case{"dropped.png", {100, 100}, true, 100ms, blue}, Case{"ahead.tga", {100, 100}, false, 100ms, red}}) {
+          Case{"dropped.png", {100, 100}, true, 100ms, blue}}) {
         SCOPED_TRACE(test.file);
         writePicture(test.file, red, clear, test.size);
         writePicture("blue-" + test.file, blue, clear, test.size);
