@@ -63,7 +63,11 @@ Devices::Library::Library(const DeviceOptions& options) {
     }
 }
 
-Devices::Library::~Library() { SDL_Quit(); }
+Devices::Library::~Library() {
+    if (quits) {
+        SDL_Quit();
+    }
+}
 
 Devices::Devices(const DeviceOptions& options)
     : heap_(options.surface != Surface::hosted), assets_(findAssets(options.assets)), library_(options),
@@ -86,6 +90,10 @@ Devices::Devices(const DeviceOptions& options)
     speaker_ = std::move(mixer);
 }
 
-Devices::~Devices() = default;
+// A sound device that is still opening, or that does not close, keeps a thread inside SDL: quitting SDL under it
+// would crash the game as it ends.
+Devices::~Devices() { library_.quits = !speaker_->close(); }
+
+engine::Speaker& Devices::speaker() { return *speaker_; }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Mixer;
 class PictureDecoder;
 
 /// Why the game cannot start, in one sentence for whoever started it.
@@ -60,14 +61,17 @@ public:
     ~Devices();
 
     Display& display() { return *display_; }
-    engine::Speaker& speaker() { return *speaker_; }
+    engine::Speaker& speaker();
     engine::Files& files() { return *files_; }
 
 private:
     /// SDL with its events, but not yet its video.
     struct Library : engine::Service {
         explicit Library(const DeviceOptions& options);
+        /// Quits SDL, unless it is to be left to the end of the process.
         ~Library() override;
+
+        bool quits = true;
     };
 
     StartingHeap heap_; ///< First, so that its pages are touched while everything else starts.
@@ -76,7 +80,7 @@ private:
     /// The first pictures decode while SDL's video starts and the window opens; the screen takes this over.
     std::unique_ptr<PictureDecoder> firstPictures_;
     std::unique_ptr<Display> display_;
-    std::unique_ptr<engine::Speaker> speaker_;
+    std::unique_ptr<Mixer> speaker_;
     std::unique_ptr<engine::Files> files_;
 };
 

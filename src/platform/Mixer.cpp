@@ -5,7 +5,9 @@
 #include "platform/RegularFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -36,7 +38,11 @@ const SoundCodecs* openDeviceOrSilence(const SoundCodecs* sound, int channels) {
     return sound;
 }
 
+std::atomic<bool> soundLeftOpen = false;
+
 } // namespace
+
+bool isSoundLeftOpen() { return soundLeftOpen; }
 
 struct Mixer::Opening {
     std::mutex mutex;
@@ -48,21 +54,47 @@ struct Mixer::Opening {
 Mixer::Mixer(std::filesystem::path assets, bool waitsForDevice)
     : assets_(std::move(assets)), waitsForDevice_(waitsForDevice) {}
 
-// A device that never answers must not keep the game from ending: its thread is left to it.
-Mixer::~Mixer() {
+Mixer::~Mixer() { close(); }
+
+bool Mixer::close(std::chrono::milliseconds patience) {
     takeDevice(waitsForDevice_);
-    if (sound_) {
-        music_.reset();
-        effects_.clear();
-        sound_->closeAudio();
-        sound_->quit();
+    if (device_ == Device::opening) {
+        // The thread that opens it carries on inside SDL for as long as the device keeps it waiting.
+        opening_.reset();
+        device_ = Device::leftOpen;
     }
+    if (device_ != Device::open) {
+        device_ = device_ == Device::leftOpen ? device_ : Device::closed;
+        soundLeftOpen = soundLeftOpen || device_ == Device::leftOpen;
+        return device_ == Device::leftOpen;
+    }
+    music_.reset();
+    effects_.clear();
+    const SoundCodecs* sound = std::exchange(sound_, nullptr);
+    // Closing waits for SDL's sound thread, which a device that has stopped taking sound holds in its write for ever.
+    auto closing = std::make_shared<std::promise<void>>();
+    std::future<void> closed = closing->get_future();
+    engine::startThread<std::thread>([closing, sound] {
+        sound->closeAudio();
+        SDL_TLSCleanup();
+        closing->set_value();
+    }).detach();
+    if (closed.wait_for(patience) != std::future_status::ready) {
+        engine::log(engine::Priority::warning, "sound", "the sound device does not close, so it is left as it is");
+        device_ = Device::leftOpen;
+        soundLeftOpen = true;
+        return true;
+    }
+    sound->quit();
+    device_ = Device::closed;
+    return false;
 }
 
 void Mixer::open() {
-    if (opening_ || hasOpened_) {
+    if (device_ != Device::notAsked) {
         return;
     }
+    device_ = Device::opening;
     opening_ = std::make_shared<Opening>();
     engine::startThread<std::thread>([opening = opening_, sound = soundCodecs()] {
         const SoundCodecs* opened = openDeviceOrSilence(sound, channelCount);
@@ -82,7 +114,7 @@ const SoundCodecs* Mixer::device() {
 }
 
 void Mixer::takeDevice(bool waiting) {
-    if (!opening_) {
+    if (device_ != Device::opening) {
         return;
     }
     {
@@ -96,7 +128,7 @@ void Mixer::takeDevice(bool waiting) {
         sound_ = opening_->sound;
     }
     opening_.reset();
-    hasOpened_ = true;
+    device_ = sound_ ? Device::open : Device::silent;
     if (sound_) {
         sound_->musicVolume(musicVolume_);
         if (!musicFile_.empty() && !startMusic(*sound_)) {
@@ -111,8 +143,8 @@ void Mixer::takeDevice(bool waiting) {
 std::optional<double> Mixer::playEffect(engine::EffectId id, const std::string& file, bool looping) {
     const SoundCodecs* sound = device();
     if (!sound) {
-        // Not heard, but not missing either.
-        return !hasOpened_ && RegularFile(assets_ / file).isOpen() ? std::optional(0.0) : std::nullopt;
+        // Until the device opens nothing is heard, yet a file that is there is no missing sound.
+        return opensLater() && RegularFile(assets_ / file).isOpen() ? std::optional(0.0) : std::nullopt;
     }
     // A file that failed is not tried again: the decoder would complain at every tap.
     const auto [entry, isNew] = effects_.try_emplace(file);
@@ -178,8 +210,8 @@ void Mixer::releaseEffects() {
 bool Mixer::playMusic(const std::string& file) {
     const SoundCodecs* sound = device();
     if (!sound) {
-        // Kept for the device, if there is a file to play.
-        musicFile_ = !hasOpened_ && RegularFile(assets_ / file).isOpen() ? file : "";
+        // Started when the device opens. A file that is not there is missing now, not then.
+        musicFile_ = opensLater() && RegularFile(assets_ / file).isOpen() ? file : "";
         return !musicFile_.empty();
     }
     musicFile_ = file;

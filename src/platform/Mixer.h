@@ -5,11 +5,16 @@
 #include "platform/Sdl.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 
 namespace platform {
+
+/// Whether a sound device has been left to the end of the process, which must then come without flushing the streams
+/// that are not the game's own: one of them may be the device's, and wait for ever.
+bool isSoundLeftOpen();
 
 /// Without a sound device it does all the same, unheard. Nothing waits for the device to open, unless asked to.
 class Mixer final : public engine::Speaker {
@@ -17,14 +22,18 @@ public:
     /// With `waitsForDevice`, whatever needs the device waits for it: for a driver that cannot stall, so that what
     /// is played from the very start is heard, and lasts as long as it does.
     Mixer(std::filesystem::path assets, bool waitsForDevice);
-    /// Leaves a device that is still opening to its thread.
+    /// Closes the device, unless it is still opening or does not close in a moment: then it is left to the end of the
+    /// process, as the rest of SDL must be.
     ~Mixer() override;
 
     /// Loads the sound library, and starts opening the device on a thread of its own, if nothing has yet. Looking
     /// for a device can take longer than a frame, or for ever. The library loads on this thread, between frames:
     /// while one loads, every thread that the renderer draws with waits for it.
     void open();
-    [[nodiscard]] bool isOpen() const { return sound_ != nullptr; }
+    [[nodiscard]] bool isOpen() const { return device_ == Device::open; }
+    /// Lets go of the device, if it can within `patience`: true if it is left to the end of the process, after which
+    /// SDL must not be quit while the process lasts, since a thread of it may still be at work.
+    bool close(std::chrono::milliseconds patience = std::chrono::milliseconds(200));
 
     std::optional<double> playEffect(engine::EffectId id, const std::string& file, bool looping) override;
     void stopEffect(engine::EffectId id) override;
@@ -40,6 +49,14 @@ public:
 private:
     static constexpr int channelCount = 24;
 
+    enum class Device {
+        notAsked,
+        opening,
+        open,
+        silent, ///< There is no sound library.
+        closed,
+        leftOpen, ///< To the end of the process.
+    };
     struct Opening;
 
     /// Null until the device is open, and without the library.
@@ -47,6 +64,7 @@ private:
     /// Takes the device, if it has opened: then the music asked for meanwhile starts.
     void takeDevice(bool waiting);
     bool startMusic(const SoundCodecs& sound);
+    [[nodiscard]] bool opensLater() const { return device_ == Device::notAsked || device_ == Device::opening; }
 
     struct Freeing {
         void operator()(Mix_Chunk* chunk) const { soundCodecs()->freeChunk(chunk); }
@@ -70,9 +88,9 @@ private:
     std::string musicFile_;
     int musicVolume_ = MIX_MAX_VOLUME;
     bool musicPaused_ = false;
-    std::shared_ptr<Opening> opening_; ///< Shared with the thread that opens the device, which may outlive this.
-    bool hasOpened_ = false;
-    const SoundCodecs* sound_ = nullptr;
+    Device device_ = Device::notAsked;
+    std::shared_ptr<Opening> opening_;   ///< Shared with the thread that opens the device, which may outlive this.
+    const SoundCodecs* sound_ = nullptr; ///< While the device is open.
 };
 
 } // namespace platform

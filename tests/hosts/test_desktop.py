@@ -1,9 +1,12 @@
 """The game as a player starts it: its options, its complaints, and its window on a virtual display."""
 
+import fcntl
 import os
 import plistlib
 import re
+import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -141,6 +144,26 @@ class Window(DesktopTest):
         self.until("scene LevelScreen")
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_sound_device_that_stops_taking_sound_holds_up_no_end(self):
+        device = self.home / "device"
+        os.mkfifo(device)
+        self.env.update({"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(device)})
+        for end in ["Escape", signal.SIGTERM, signal.SIGINT]:
+            with self.subTest(end=end):
+                game = self.start("--scene", "MainScreen")
+                self.until("music bg_music.mp3")
+                # The device opens once it is heard, and its first write fills the pipe: the next one waits for ever.
+                heard = os.open(device, os.O_RDONLY | os.O_NONBLOCK)
+                fcntl.fcntl(heard, fcntl.F_SETPIPE_SZ, 4096)
+                select.select([heard], [], [], PATIENCE)
+                if end == "Escape":
+                    self.until("quit", "key", "Escape")
+                else:
+                    game.send_signal(end)
+                self.assertEqual(game.wait(PATIENCE), 0)
+                self.assertIn("does not close", self.log.read_text())
+                os.close(heard)
 
     def test_an_installed_game_starts_from_its_prefix(self):
         prefix = self.home / "prefix"

@@ -1,4 +1,5 @@
 #include "platform/Mixer.h"
+#include "platform/Devices.h"
 
 #include "support/Silence.h"
 #include "support/TemporaryFolder.h"
@@ -7,9 +8,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace platform {
@@ -31,8 +34,8 @@ protected:
         unsetenv("SDL_DISKAUDIOFILE");
     }
 
-    /// The device answers at last.
-    void answer() const { ASSERT_GE(open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), 0); }
+    /// The device answers at last, and gives the end that it is heard from, which nobody reads.
+    [[nodiscard]] int answer() const { return open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
 
     TemporaryFolder assets;
     std::filesystem::path device = assets.path() / "device";
@@ -73,7 +76,9 @@ TEST_F(StalledDevice, TheMusicAskedForMeanwhileStartsWhenItOpensAndEffectsPlayFr
         mixer.setMusicVolume(0.5f);
         mixer.playMusic("tune.wav");
         mixer.pauseMusic(true);
-        answer();
+        if (answer() < 0) {
+            std::exit(2);
+        }
         while (!mixer.isOpen()) {
             mixer.update();
             std::this_thread::yield();
@@ -82,6 +87,58 @@ TEST_F(StalledDevice, TheMusicAskedForMeanwhileStartsWhenItOpensAndEffectsPlayFr
         mixer.pauseMusic(false);
         const auto effect = mixer.playEffect(1, "click.wav", false);
         std::exit(pausedMusic && Mix_PausedMusic() == 0 && effect && *effect > 0.2 && Mix_Playing(-1) == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
+}
+
+/// Whether a thread of this process waits in a write: SDL's, to a device that takes no more.
+bool aWriteWaits() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream calls(task.path() / "syscall");
+        std::string number;
+        calls >> number;
+        if (number == std::to_string(SYS_write)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(StalledDevice, ADeviceThatStopsTakingSoundIsLeftOpenAndTheEndDoesNotWaitForIt) {
+    const auto body = [this] {
+        alarm(10);
+        Mixer mixer(assets.path(), false);
+        mixer.open();
+        mixer.playMusic("tune.wav");
+        const int heard = answer();
+        fcntl(heard, F_SETPIPE_SZ, 4096); // full after the device's first write
+        while (!mixer.isOpen() || !aWriteWaits()) {
+            mixer.update();
+            std::this_thread::yield();
+        }
+        const bool leftOpen = mixer.close();
+        // As the game ends once it has left a device: the streams that the device writes to are not flushed.
+        std::_Exit(leftOpen && isSoundLeftOpen() ? 0 : 1);
+    };
+    EXPECT_EXIT(body(), testing::ExitedWithCode(0), "does not close");
+}
+
+TEST_F(StalledDevice, ADeviceThatOpensAsTheGameEndsFindsSdlAsItWas) {
+    const auto body = [this] {
+        alarm(10);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        {
+            Devices devices({Surface::hosted, {64, 64}, assets.path()});
+            devices.display().clear(nullptr, {});
+            devices.display().present(); // which starts opening the device
+        }
+        const int heard = answer();
+        // Once sound comes through, the device has opened and SDL's own thread is at work.
+        char sound[256];
+        while (read(heard, sound, sizeof sound) <= 0) {
+            std::this_thread::yield();
+        }
+        std::_Exit(isSoundLeftOpen() ? 0 : 1);
     };
     EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
 }
