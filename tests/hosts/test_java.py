@@ -61,7 +61,8 @@ class JavaHost(unittest.TestCase):
         stored = Path(data, "preferences.plist").read_text()
         self.assertRegex(stored, r"<key>AllowApplovin</key>\s*<true\s*/>")
         self.assertRegex(stored, r"<key>scaleRate</key>\s*<real>0.25</real>")
-        self.assertEqual([file.name for file in data.iterdir()], ["preferences.plist"], "a draft is left")
+        self.assertEqual(sorted(file.name for file in data.iterdir()), ["preferences.plist", "preferences.plist.lock"],
+                         "a draft is left")
 
     def test_a_pause_waits_for_what_the_game_wrote(self):
         data = Path(self.enterContext(tempfile.TemporaryDirectory()))
