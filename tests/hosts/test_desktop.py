@@ -4,7 +4,6 @@ import fcntl
 import os
 import plistlib
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -145,6 +144,17 @@ class Window(DesktopTest):
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
 
+    @staticmethod
+    def writes_and_waits(game):
+        """Whether a thread of the game waits in a write, as SDL's does once its device takes no more."""
+        for task in Path(f"/proc/{game.pid}/task").iterdir():
+            try:
+                if (task / "syscall").read_text().split(" ")[0] == "1":
+                    return True
+            except FileNotFoundError:
+                pass  # a thread that has ended meanwhile
+        return False
+
     def test_a_sound_device_that_stops_taking_sound_holds_up_no_end(self):
         device = self.home / "device"
         os.mkfifo(device)
@@ -156,7 +166,10 @@ class Window(DesktopTest):
                 # The device opens once it is heard, and its first write fills the pipe: the next one waits for ever.
                 heard = os.open(device, os.O_RDONLY | os.O_NONBLOCK)
                 fcntl.fcntl(heard, fcntl.F_SETPIPE_SZ, 4096)
-                select.select([heard], [], [], PATIENCE)
+                deadline = time.monotonic() + PATIENCE
+                while not self.writes_and_waits(game):
+                    self.assertLess(time.monotonic(), deadline, "the device never filled its pipe")
+                    time.sleep(0.05)
                 if end == "Escape":
                     self.until("quit", "key", "Escape")
                 else:
