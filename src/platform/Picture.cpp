@@ -93,8 +93,8 @@ Owned<SDL_Surface> readPicture(const std::filesystem::path& file, int largestSid
     }
     SDL_RWops* stream = opened.release();
     Owned<SDL_Surface> surface(stream ? codecs->load(stream, 1, "PNG") : nullptr);
-    // The pixels are what counts, should they disagree with the header.
-    if (surface && isLarger(sizeOf(*surface), largestSide)) {
+    // Pixels that disagree with the header are damaged.
+    if (surface && sizeOf(*surface) != *claimed) {
         surface.reset();
     }
     return surface;
@@ -118,16 +118,6 @@ Picture::Picture(SDL_Renderer& renderer, engine::Size size) {
     inked = {0, 0, size.width, size.height};
     texture_.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                      static_cast<int>(size.width), static_cast<int>(size.height)));
-}
-
-std::unique_ptr<Picture> Picture::decoded(DecodedPicture decoded) {
-    if (!decoded.surface) {
-        return nullptr;
-    }
-    std::unique_ptr<Picture> picture(new Picture);
-    picture->size = sizeOf(*decoded.surface);
-    picture->take(std::move(decoded));
-    return picture;
 }
 
 std::unique_ptr<Picture> Picture::decoding(std::string file, engine::Size size, std::future<DecodedPicture> pixels,

@@ -38,8 +38,6 @@ public:
 
     /// A canvas to draw into.
     Picture(SDL_Renderer& renderer, engine::Size size);
-    /// Null if it could not be decoded.
-    static std::unique_ptr<Picture> decoded(DecodedPicture decoded);
     /// It waits for its pixels when they are first needed. `file` is the asset's name, for `damaged`, which must
     /// outlive the picture.
     static std::unique_ptr<Picture> decoding(std::string file, engine::Size size, std::future<DecodedPicture> pixels,

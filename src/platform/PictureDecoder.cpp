@@ -159,7 +159,7 @@ void PictureDecoder::work() {
             Job job = std::move(needed_.front());
             needed_.pop_front();
             lock.unlock();
-            job.promise.set_value(decodePicture(job.file, largestSide_));
+            job.promise.set_value(decodePicture(job.file));
             lock.lock();
             continue;
         }
@@ -167,7 +167,7 @@ void PictureDecoder::work() {
         hinted_.pop_front();
         decodingHints_.insert(file);
         lock.unlock();
-        DecodedPicture picture = decodePicture(file, largestSide_);
+        DecodedPicture picture = decodePicture(file);
         lock.lock();
         decodingHints_.erase(file);
         const bool dropped = droppedHints_.erase(file) > 0;

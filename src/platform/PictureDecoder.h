@@ -2,7 +2,6 @@
 
 #include "platform/Picture.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -36,8 +35,6 @@ public:
     /// Lets go of what was hinted at and not taken: of these files, or of all.
     void forget(const std::vector<std::filesystem::path>& files);
     void forget();
-    /// Pictures with a larger side are refused from now on, a PNG before any of its pixels are decoded.
-    void refuseSidesOver(int largestSide) { largestSide_ = largestSide; }
 
 private:
     struct Job {
@@ -65,7 +62,6 @@ private:
     std::set<std::filesystem::path> droppedHints_;
     std::map<std::filesystem::path, DecodedPicture> decodedHints_;
     std::size_t bytesWaiting_ = 0;
-    std::atomic<int> largestSide_ = largestPictureSide;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

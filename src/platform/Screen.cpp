@@ -146,7 +146,6 @@ Screen::Screen(std::filesystem::path assets, const DeviceOptions& options, std::
             largestSide_ = side > 0 ? std::min(largestSide_, side) : largestSide_;
         }
     }
-    decoder_->refuseSidesOver(largestSide_);
     // Of a size that is no power of two, as most pictures' are, so that it draws as they do.
     constexpr int side = 3;
     white_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
@@ -175,16 +174,14 @@ void Screen::showIcon(const std::string& icon) {
 std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
     std::filesystem::path path = assets_ / file;
     std::optional<std::future<DecodedPicture>> hinted = decoder_->take(path);
-    // A picture whose size its header tells can be laid out at once, and drawn once it is decoded; one that is too
-    // large to draw is refused before any of it is decoded.
-    if (const std::optional<Size> size = sizeOfPicture(path)) {
-        if (std::max(size->width, size->height) > static_cast<float>(largestSide_)) {
-            return nullptr;
-        }
-        std::future<DecodedPicture> pixels = hinted ? std::move(*hinted) : decoder_->decode(path);
-        return keep(Picture::decoding(file, *size, std::move(pixels), damaged_));
+    // Laid out at once from its header, and drawn once it is decoded. One too large for this renderer to draw is
+    // refused here, whatever the decoder made of it.
+    const std::optional<Size> size = sizeOfPicture(path);
+    if (!size || std::max(size->width, size->height) > static_cast<float>(largestSide_)) {
+        return nullptr;
     }
-    return keep(Picture::decoded(hinted ? hinted->get() : decodePicture(path, largestSide_)));
+    std::future<DecodedPicture> pixels = hinted ? std::move(*hinted) : decoder_->decode(path);
+    return keep(Picture::decoding(file, *size, std::move(pixels), damaged_));
 }
 
 void Screen::onDamagedPicture(std::function<void(const std::string& file)> listener) { damaged_ = std::move(listener); }
