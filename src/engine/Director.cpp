@@ -155,6 +155,7 @@ int Director::draw() {
     }
     painter_.clear(nullptr, {0, 0, 0, 255});
     painter_.draw(nullptr, list);
+    pictures_.noteDamage();
     return list.shapeCount();
 }
 

@@ -12,12 +12,13 @@ constexpr int releasesPerFrame = 1;
 
 } // namespace
 
-// Damage found in a picture's pixels counts as much as damage in its header.
-PictureCache::PictureCache(Painter& painter, Journal& journal) : painter_(painter), journal_(journal) {
-    painter_.onDamagedPicture([this](const std::string& file) { journal_.recordMissing(file); });
-}
+PictureCache::PictureCache(Painter& painter, Journal& journal) : painter_(painter), journal_(journal) {}
 
-PictureCache::~PictureCache() { painter_.onDamagedPicture({}); }
+void PictureCache::noteDamage() {
+    for (const std::string& file : painter_.takeDamagedPictures()) {
+        journal_.recordMissing(file);
+    }
+}
 
 std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
     if (const auto found = pictures_.find(file); found != pictures_.end()) {

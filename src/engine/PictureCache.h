@@ -14,7 +14,6 @@ public:
     PictureCache(Painter& painter, Journal& journal);
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
-    ~PictureCache();
 
     /// Null if the picture cannot be loaded.
     std::shared_ptr<Texture> get(const std::string& file);
@@ -26,6 +25,8 @@ public:
     /// Lets go of the pictures that no scene needs, a few each frame from now on, since all at once would stall one.
     void releaseUnused() { isReleasing_ = true; }
     void advance();
+    /// Damage found in a picture's pixels counts as much as damage in its header. Once a frame, after drawing.
+    void noteDamage();
 
 private:
     [[nodiscard]] float unusedPixels() const;

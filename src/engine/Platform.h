@@ -57,9 +57,9 @@ public:
     /// The hints given for these pictures, or for all, no longer hold.
     virtual void dropPrefetched(const std::vector<std::string>& /*files*/) {}
     virtual void dropPrefetched() {}
-    /// Who is to hear of a picture that was handed out whole but whose pixels turn out to be damaged, which then
-    /// draws as a gap; on the thread that draws, whenever the damage is found.
-    virtual void onDamagedPicture(std::function<void(const std::string& file)> /*listener*/) {}
+    /// The pictures handed out whole whose pixels have since turned out to be damaged, so that they draw as a gap:
+    /// each once, on the thread that draws.
+    virtual std::vector<std::string> takeDamagedPictures() { return {}; }
     /// A transparent texture that can be drawn into.
     virtual std::shared_ptr<Texture> makeCanvas(Size size) = 0;
 

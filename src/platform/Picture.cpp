@@ -121,12 +121,12 @@ Picture::Picture(SDL_Renderer& renderer, engine::Size size) {
 }
 
 std::unique_ptr<Picture> Picture::decoding(std::string file, engine::Size size, std::future<DecodedPicture> pixels,
-                                           const DamageListener& damaged) {
+                                           std::shared_ptr<Damaged> damaged) {
     std::unique_ptr<Picture> picture(new Picture);
     picture->size = size;
     picture->inked = engine::Rect::nowhere();
     picture->file_ = std::move(file);
-    picture->damaged_ = &damaged;
+    picture->damaged_ = std::move(damaged);
     picture->decoding_ = std::move(pixels);
     return picture;
 }
@@ -144,9 +144,7 @@ void Picture::awaitPixels() {
     DecodedPicture decoded = decoding_.get();
     // Its header was sound and the rest is not: better a gap than a picture of another size.
     if (!decoded.surface || sizeOf(*decoded.surface) != size) {
-        if (*damaged_) {
-            (*damaged_)(file_);
-        }
+        damaged_->push_back(file_);
         return;
     }
     take(std::move(decoded));

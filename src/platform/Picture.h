@@ -4,7 +4,6 @@
 #include "platform/Sdl.h"
 
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <string>
 
@@ -33,15 +32,15 @@ std::optional<engine::Size> sizeOfPicture(const std::filesystem::path& file);
 
 class Picture final : public engine::Texture {
 public:
-    /// Told of a picture that was laid out from its header but whose pixels turn out to be damaged.
-    using DamageListener = std::function<void(const std::string& file)>;
+    /// The pictures that were laid out from their headers but whose pixels turned out to be damaged.
+    using Damaged = std::vector<std::string>;
 
     /// A canvas to draw into.
     Picture(SDL_Renderer& renderer, engine::Size size);
-    /// It waits for its pixels when they are first needed. `file` is the asset's name, for `damaged`, which must
-    /// outlive the picture.
+    /// It waits for its pixels when they are first needed. `file` is the asset's name, noted in `damaged` if they
+    /// turn out to be so.
     static std::unique_ptr<Picture> decoding(std::string file, engine::Size size, std::future<DecodedPicture> pixels,
-                                             const DamageListener& damaged);
+                                             std::shared_ptr<Damaged> damaged);
 
     void awaitPixels() override;
     /// Whether its pixels are decoded and can be uploaded without waiting.
@@ -57,7 +56,7 @@ private:
     void take(DecodedPicture decoded);
 
     std::string file_;
-    const DamageListener* damaged_ = nullptr;
+    std::shared_ptr<Damaged> damaged_;
     std::future<DecodedPicture> decoding_;
     Owned<SDL_Surface> pixels_;
     Owned<SDL_Texture> texture_;

@@ -184,7 +184,7 @@ std::shared_ptr<Texture> Screen::loadPicture(const std::string& file) {
     return keep(Picture::decoding(file, *size, std::move(pixels), damaged_));
 }
 
-void Screen::onDamagedPicture(std::function<void(const std::string& file)> listener) { damaged_ = std::move(listener); }
+std::vector<std::string> Screen::takeDamagedPictures() { return std::exchange(*damaged_, {}); }
 
 void Screen::prefetch(const std::vector<std::string>& files) { decoder_->ask(pathsIn(assets_, files)); }
 

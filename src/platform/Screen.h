@@ -18,7 +18,7 @@ public:
     void prefetch(const std::vector<std::string>& files) override;
     void dropPrefetched(const std::vector<std::string>& files) override;
     void dropPrefetched() override;
-    void onDamagedPicture(std::function<void(const std::string& file)> listener) override;
+    std::vector<std::string> takeDamagedPictures() override;
     std::shared_ptr<engine::Texture> makeCanvas(engine::Size size) override;
     void clear(engine::Texture* canvas, engine::Color color) override;
     void draw(engine::Texture* canvas, const engine::DrawList& list) override;
@@ -47,7 +47,7 @@ private:
     std::unique_ptr<PictureDecoder> decoder_;
     /// The renderer's, or less.
     int largestSide_ = largestPictureSide;
-    Picture::DamageListener damaged_;
+    std::shared_ptr<Picture::Damaged> damaged_ = std::make_shared<Picture::Damaged>();
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     /// What shapes without a picture are drawn with, tinted: a software renderer builds a pipeline for each kind of
