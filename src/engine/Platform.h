@@ -3,7 +3,6 @@
 #include "engine/Geometry.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
