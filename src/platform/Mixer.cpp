@@ -58,15 +58,15 @@ Mixer::~Mixer() { close(); }
 
 bool Mixer::close(std::chrono::milliseconds patience) {
     takeDevice(waitsForDevice_);
-    if (device_ == Device::opening) {
+    switch (device_) {
+    case Device::open: break;
+    case Device::opening:
         // The thread that opens it carries on inside SDL for as long as the device keeps it waiting.
         opening_.reset();
-        device_ = Device::leftOpen;
-    }
-    if (device_ != Device::open) {
-        device_ = device_ == Device::leftOpen ? device_ : Device::closed;
-        soundLeftOpen = soundLeftOpen || device_ == Device::leftOpen;
-        return device_ == Device::leftOpen;
+        leaveOpen();
+        return true;
+    case Device::leftOpen: return true;
+    default: device_ = Device::closed; return false;
     }
     music_.reset();
     effects_.clear();
@@ -81,13 +81,17 @@ bool Mixer::close(std::chrono::milliseconds patience) {
     }).detach();
     if (closed.wait_for(patience) != std::future_status::ready) {
         engine::log(engine::Priority::warning, "sound", "the sound device does not close, so it is left as it is");
-        device_ = Device::leftOpen;
-        soundLeftOpen = true;
+        leaveOpen();
         return true;
     }
     sound->quit();
     device_ = Device::closed;
     return false;
+}
+
+void Mixer::leaveOpen() {
+    device_ = Device::leftOpen;
+    soundLeftOpen = true;
 }
 
 void Mixer::open() {

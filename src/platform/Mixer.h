@@ -64,6 +64,7 @@ private:
     /// Takes the device, if it has opened: then the music asked for meanwhile starts.
     void takeDevice(bool waiting);
     bool startMusic(const SoundCodecs& sound);
+    void leaveOpen();
     [[nodiscard]] bool opensLater() const { return device_ == Device::notAsked || device_ == Device::opening; }
 
     struct Freeing {
